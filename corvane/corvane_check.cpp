@@ -1,0 +1,2 @@
+// Compiles the umbrella header so that it always stays complete and valid.
+#include "corvane/corvane.h"

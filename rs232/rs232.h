@@ -1,0 +1,4 @@
+#pragma once
+
+// Every export of rs232.
+#include "rs232/rs232_export.h"

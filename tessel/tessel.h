@@ -1,0 +1,6 @@
+#pragma once
+
+// Every export of tessel, one header per module.
+#include "tessel/tessel_export.h"
+
+#include "tessel/core/seams.h"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halyardctl {
+
+// Exit statuses shared by every command.
+enum ExitStatus : int {
+    ExitOk = 0,
+    ExitNotAnswered = 1, // ping: no answer
+    ExitNoConnection = 2, // the player could not be connected
+    ExitKeyMismatch = 3,  // the player refused the security key
+    ExitFailed = 4,       // the command itself failed
+    ExitUsage = 64,
+};
+
+// Options that main takes out of the command line wherever they stand.
+struct GlobalOptions
+{
+    std::optional<int> port;
+    std::string key;
+};
+
+struct Invocation
+{
+    GlobalOptions options;
+    std::string host;              // empty for commands without a player
+    std::vector<std::string> args; // what follows the command name
+};
+
+struct Command
+{
+    std::string name;
+    std::string synopsis; // e.g. "getnet NAME"
+    std::string summary;  // one line for --help
+    bool needsHost = false;
+    std::function<int(const Invocation&)> run;
+};
+
+class CommandRegistry
+{
+public:
+    void add(Command command);
+    const Command* find(const std::string& name) const;
+    const std::vector<Command>& all() const { return m_commands; }
+
+private:
+    std::vector<Command> m_commands;
+};
+
+// Prints "halyardctl: MESSAGE" on standard error and gives status back.
+int fail(int status, const std::string& message);
+
+void registerPlayerCommands(CommandRegistry& registry);
+void registerWorkspaceCommands(CommandRegistry& registry);
+void registerServerCommands(CommandRegistry& registry);
+void registerMediaCommands(CommandRegistry& registry);
+
+} // namespace halyardctl

@@ -1,0 +1,93 @@
+#include "tools/halyardctl/commandregistry.h"
+
+#include <charconv>
+#include <iostream>
+
+using namespace halyardctl;
+
+namespace {
+
+void printHelp(const CommandRegistry& registry)
+{
+    std::cout << "Usage: halyardctl [--port P] [--key K] HOST COMMAND [ARGS...]\n"
+                 "       halyardctl COMMAND [ARGS...]\n\n"
+                 "Options:\n"
+                 "  --port P   player port (default 5001) or server port where a command says so\n"
+                 "  --key K    the player's security key (default empty)\n"
+                 "  --help     this text\n\n"
+                 "Player commands (HOST COMMAND):\n";
+    for (const auto& command : registry.all()) {
+        if (command.needsHost) {
+            std::cout << "  " << command.synopsis << "\n      " << command.summary << '\n';
+        }
+    }
+    std::cout << "\nOther commands:\n";
+    for (const auto& command : registry.all()) {
+        if (!command.needsHost) {
+            std::cout << "  " << command.synopsis << "\n      " << command.summary << '\n';
+        }
+    }
+    std::cout << "\nExit status: 0 success, 1 no answer (ping), 2 player not connected,\n"
+                 "3 security key refused, 4 command failed, 64 usage error.\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CommandRegistry registry;
+    registerPlayerCommands(registry);
+    registerWorkspaceCommands(registry);
+    registerServerCommands(registry);
+    registerMediaCommands(registry);
+
+    Invocation invocation;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            printHelp(registry);
+            return ExitOk;
+        }
+        if (arg == "--port" || arg == "--key") {
+            if (i + 1 >= argc) {
+                return fail(ExitUsage, arg + " needs a value");
+            }
+            const std::string value = argv[++i];
+            if (arg == "--key") {
+                invocation.options.key = value;
+                continue;
+            }
+            int port = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (ec != std::errc() || end != value.data() + value.size() || port <= 0 ||
+                port > 65535) {
+                return fail(ExitUsage, "bad port: " + value);
+            }
+            invocation.options.port = port;
+            continue;
+        }
+        positional.push_back(arg);
+    }
+    if (positional.empty()) {
+        printHelp(registry);
+        return ExitUsage;
+    }
+
+    const Command* command = registry.find(positional[0]);
+    std::size_t argsFrom = 1;
+    if (command == nullptr || command->needsHost) {
+        if (positional.size() < 2) {
+            return fail(ExitUsage, "expected HOST COMMAND (see --help)");
+        }
+        invocation.host = positional[0];
+        command = registry.find(positional[1]);
+        if (command == nullptr || !command->needsHost) {
+            return fail(ExitUsage, "unknown player command: " + positional[1]);
+        }
+        argsFrom = 2;
+    }
+    invocation.args.assign(positional.begin() + static_cast<std::ptrdiff_t>(argsFrom),
+                           positional.end());
+    return command->run(invocation);
+}

@@ -1,0 +1,7 @@
+#include "tools/halyardctl/commandregistry.h"
+
+namespace halyardctl {
+
+void registerPlayerCommands(CommandRegistry& /*registry*/) {}
+
+} // namespace halyardctl
