@@ -58,5 +58,6 @@ void registerPlayerCommands(CommandRegistry& registry);
 void registerWorkspaceCommands(CommandRegistry& registry);
 void registerServerCommands(CommandRegistry& registry);
 void registerMediaCommands(CommandRegistry& registry);
+void registerConfigCommands(CommandRegistry& registry);
 
 } // namespace halyardctl

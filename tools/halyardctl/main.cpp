@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     registerWorkspaceCommands(registry);
     registerServerCommands(registry);
     registerMediaCommands(registry);
+    registerConfigCommands(registry);
 
     Invocation invocation;
     std::vector<std::string> positional;

@@ -1,0 +1,7 @@
+#include "tools/halyardctl/commandregistry.h"
+
+namespace halyardctl {
+
+void registerConfigCommands(CommandRegistry& /*registry*/) {}
+
+} // namespace halyardctl
