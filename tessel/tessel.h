@@ -8,3 +8,5 @@
 #include "tessel/config/profilefile.h"
 #include "tessel/config/consolefolder.h"
 #include "tessel/config/modeflags.h"
+#include "tessel/config/protectedsecret.h"
+#include "tessel/config/consoleconfig.h"
