@@ -4,3 +4,9 @@
 #include "tessel/tessel_export.h"
 
 #include "tessel/core/seams.h"
+#include "tessel/config/atomicfile.h"
+#include "tessel/config/profilefile.h"
+#include "tessel/config/consolefolder.h"
+#include "tessel/config/modeflags.h"
+#include "tessel/config/protectedsecret.h"
+#include "tessel/config/consoleconfig.h"
