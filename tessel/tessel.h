@@ -4,3 +4,11 @@
 #include "tessel/tessel_export.h"
 
 #include "tessel/core/seams.h"
+#include "tessel/lists/cmylist.h"
+#include "tessel/lists/dsplist.h"
+#include "tessel/lists/dspodr.h"
+#include "tessel/lists/dspsch.h"
+#include "tessel/lists/keyorders.h"
+#include "tessel/lists/listcmd.h"
+#include "tessel/lists/listhandles.h"
+#include "tessel/lists/paramtable.h"
