@@ -4,3 +4,4 @@
 #include "tessel/tessel_export.h"
 
 #include "tessel/core/seams.h"
+#include "tessel/ping/ping.h"
