@@ -5,3 +5,4 @@
 
 #include "tessel/core/seams.h"
 #include "tessel/ping/ping.h"
+#include "tessel/media/mediainspection.h"
