@@ -18,3 +18,5 @@
 #include "tessel/lists/listcmd.h"
 #include "tessel/lists/listhandles.h"
 #include "tessel/lists/paramtable.h"
+#include "tessel/ping/ping.h"
+#include "tessel/media/mediainspection.h"
