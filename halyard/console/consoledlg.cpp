@@ -1,5 +1,6 @@
 #include "halyard/console/consoledlg.h"
 
+#include "corvane/login/changepasswddlg.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/serverlog.h"
@@ -197,8 +198,7 @@ QWidget* CConsoleDlg::buildCommandBar()
     pending(newGroup, tr("New group: create a group and its program"));
     auto* password = commandButton(ctrl::ChangePassword, "changePassword", tr("Password"));
     password->setToolTip(tr("Change the administrator password"));
-    auto* configuration =
-        commandButton(ctrl::Configuration, "configuration", tr("Configuration"));
+    auto* configuration = commandButton(ctrl::Configuration, "configuration", tr("Configuration"));
     pending(configuration,
             tr("Configuration: web port, workspace folder and security key of the console"));
     auto* save = commandButton(ctrl::Save, "save", tr("Save"));
@@ -214,11 +214,11 @@ QWidget* CConsoleDlg::buildCommandBar()
     auto* quit = commandButton(ctrl::Quit, "quit", tr("Quit"));
     quit->setToolTip(tr("Quit Vexodesk"));
 
-    for (QWidget* widget : {static_cast<QWidget*>(newGroup), static_cast<QWidget*>(save),
-                            static_cast<QWidget*>(saveInactive), static_cast<QWidget*>(update),
-                            static_cast<QWidget*>(updateInactive),
-                            static_cast<QWidget*>(configuration),
-                            static_cast<QWidget*>(password)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(newGroup), static_cast<QWidget*>(save),
+          static_cast<QWidget*>(saveInactive), static_cast<QWidget*>(update),
+          static_cast<QWidget*>(updateInactive), static_cast<QWidget*>(configuration),
+          static_cast<QWidget*>(password)}) {
         layout->addWidget(widget);
     }
     layout->addStretch(1);
@@ -347,8 +347,7 @@ QWidget* CConsoleDlg::buildLibrary()
     auto* clientButtons = new QHBoxLayout;
     auto* config = pushButton(ctrl::ClientConfig, "clientConfig", tr("ClientConfig"));
     pending(config, tr("Export the player's network configuration"));
-    auto* information =
-        pushButton(ctrl::ClientInformation, "clientInformation", tr("Information"));
+    auto* information = pushButton(ctrl::ClientInformation, "clientInformation", tr("Information"));
     pending(information, tr("Show the player's information"));
     auto* clientLog = pushButton(ctrl::ClientLog, "clientLog", tr("ClientLog"));
     pending(clientLog, tr("Get the player's play-log report"));
@@ -376,8 +375,8 @@ QWidget* CConsoleDlg::buildLibrary()
     settings->addWidget(make<QCheckBox>(ctrl::FullScreen, "fullScreen", tr("full")), 1, 5);
     settings->addWidget(make<QLabel>(ctrl::FullScreenLabel, "fullScreenLabel", tr("Full Screen")),
                         1, 6);
-    settings->addWidget(make<QLabel>(ctrl::TransitionLabel, "transitionLabel", tr("Transition")),
-                        2, 0);
+    settings->addWidget(make<QLabel>(ctrl::TransitionLabel, "transitionLabel", tr("Transition")), 2,
+                        0);
     settings->addWidget(make<QComboBox>(ctrl::Transition, "transition"), 2, 1);
     settings->addWidget(caption(tr("Time")), 2, 2);
     settings->addWidget(numberField(ctrl::DisplayTime, "displayTime"), 2, 3);
@@ -439,10 +438,12 @@ QWidget* CConsoleDlg::buildSchedule()
     ruler->setScaledContents(true);
     ruler->setFixedHeight(18);
     layout->addWidget(ruler);
-    auto* timeline = placeholder(ctrl::Timeline, "timeline", tr("Select a group to open its schedule"));
+    auto* timeline =
+        placeholder(ctrl::Timeline, "timeline", tr("Select a group to open its schedule"));
     timeline->setMinimumHeight(44);
     layout->addWidget(timeline, 1);
-    auto* weekly = placeholder(ctrl::Weekly, "weekly", tr("Sun   Mon   Tue   Wed   Thu   Fri   Sat"));
+    auto* weekly =
+        placeholder(ctrl::Weekly, "weekly", tr("Sun   Mon   Tue   Wed   Thu   Fri   Sat"));
     weekly->setFixedHeight(26);
     layout->addWidget(weekly);
 
@@ -559,8 +560,8 @@ void CConsoleDlg::Initialize()
 
 void CConsoleDlg::setInitialState()
 {
-    for (int id : {ctrl::EventAdd, ctrl::EventDel, ctrl::EventEdit, ctrl::EventList,
-                   ctrl::ModeBox, ctrl::Clock}) {
+    for (int id : {ctrl::EventAdd, ctrl::EventDel, ctrl::EventEdit, ctrl::EventList, ctrl::ModeBox,
+                   ctrl::Clock}) {
         Control(id)->hide();
     }
     for (int id : {ctrl::Timeline, ctrl::Weekly, ctrl::SlotTabs}) {

@@ -14,15 +14,19 @@ namespace halyard {
 class CConsoleModel
 {
 public:
-    enum class Mode { UpdateAll = 0, InstantMessage = 1 };
+    enum class Mode
+    {
+        UpdateAll = 0,
+        InstantMessage = 1
+    };
 
     // Work that belongs to the panels and editors built on this window.
     struct Hooks
     {
-        std::function<bool()> saveProgram;                  // save the open program
-        std::function<void(const QString&)> activateGroup;  // open a group's program
+        std::function<bool()> saveProgram;                 // save the open program
+        std::function<void(const QString&)> activateGroup; // open a group's program
         std::function<void(bool eventSlots)> setEventPara; // schedule: time or event slots
-        std::function<void()> deleteSelected;               // the Delete key's command
+        std::function<void()> deleteSelected;              // the Delete key's command
     };
 
     // Items of the mode box, index 0 and 1.
