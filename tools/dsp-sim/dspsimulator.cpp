@@ -84,6 +84,9 @@ Parse parseFrame(const std::string& buf, Request& out, std::size_t& used)
         const int count = hi * 16 + lo;
         pos = 6;
         for (int i = 0; i < count; ++i) {
+            if (pos < buf.size() && buf[pos] == '\0') {
+                break; // fewer fields than counted: the zero byte ends the request
+            }
             if (buf.size() < pos + 2) {
                 return Parse::Incomplete;
             }
@@ -388,7 +391,7 @@ void DspSimulator::serve(int fd)
 
             bool closeHalfWay = false;
             const std::optional<std::string> reply = answer(request, closeHalfWay);
-            if (!reply) {
+            if (!reply || reply->empty()) {
                 continue;
             }
             std::chrono::milliseconds delay;
