@@ -183,9 +183,19 @@ int log(const Invocation& invocation)
         if (size > static_cast<unsigned>(INT32_MAX - 5)) {
             return fail(ExitFailed, "the player reports an impossible log size");
         }
-        if (tessel::GetFile(handle, args[2].c_str(), static_cast<int>(size),
-                            static_cast<int>(checksum)) != 0) {
-            return fail(ExitFailed, "the play log could not be downloaded into " + args[2]);
+        // The download's own message joins the one error line.
+        std::string reason;
+        tessel::SetMessageSink(
+            [&reason](tessel::PromptKind, const std::string&, const std::string& text) {
+                reason = ": " + text;
+                return tessel::PromptAnswer::Ok;
+            });
+        const int result = tessel::GetFile(handle, args[2].c_str(), static_cast<int>(size),
+                                           static_cast<int>(checksum));
+        tessel::SetMessageSink({});
+        if (result != 0) {
+            return fail(ExitFailed,
+                        "the play log could not be downloaded into " + args[2] + reason);
         }
         std::cout << size << " bytes written to " << args[2] << '\n';
         return static_cast<int>(ExitOk);

@@ -167,6 +167,17 @@ TEST_F(HalyardctlPlayer, ClockIsShownInSecondsAndUtc)
     EXPECT_NEAR(static_cast<double>(sim.clock()), static_cast<double>(std::time(nullptr)), 5);
 }
 
+TEST_F(HalyardctlPlayer, LogDownloadFailureIsOneLine)
+{
+    sim.setWrongChecksum(true);
+    const std::string logFile = (dir / "log.csv").string();
+    const Result result = run({"127.0.0.1", "log", "261201", "261217", logFile});
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.err, "halyardctl: the play log could not be downloaded into " + logFile +
+                              ": CheckSum Error,Please try again!!\n");
+    EXPECT_FALSE(std::filesystem::exists(logFile));
+}
+
 TEST_F(HalyardctlPlayer, ConnectionFailures)
 {
     sim.setSecurity(true, "right");
