@@ -237,13 +237,14 @@ int GetFile(DSP* handle, const char* path, int size, int checksum)
     std::memcpy(SendBuffer(), "09;0;", kHeader);
 
     DSP& dsp = *handle;
-    // Late data must not land in the file: deliver it before bulk mode starts.
-    if (!SendRequest(dsp, "", 0)) {
-        return -3;
+    // Late data must not land in the file: it is delivered (and dropped)
+    // before bulk mode starts.
+    bool complete = SendRequest(dsp, "", 0);
+    if (complete) {
+        dsp.BulkRecInit(received.data(), size + kHeader);
+        complete = SendRequest(dsp, SendBuffer(), kHeader) && WaitBulk(dsp, kLongWait);
+        dsp.BulkDisable();
     }
-    dsp.BulkRecInit(received.data(), size + kHeader);
-    const bool complete = SendRequest(dsp, SendBuffer(), kHeader) && WaitBulk(dsp, kLongWait);
-    dsp.BulkDisable();
     if (!complete) {
         ShowMessage(PromptKind::Tell, kCaption, "Receive Time Out");
         return -3;

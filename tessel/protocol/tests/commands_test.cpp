@@ -323,6 +323,9 @@ TEST_F(LogDownload, TransferStoppingHalfWay)
               -3);
     EXPECT_EQ(messages, std::vector<std::string>{"Vexodesk: Receive Time Out"});
     EXPECT_FALSE(std::filesystem::exists(path));
+    // The player is gone now: a second try fails the same way, at once.
+    EXPECT_EQ(GetFile(handle, path.c_str(), static_cast<int>(size), static_cast<int>(checksum)), -3);
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(LogDownload, UnwritableFileIsAFailure)
