@@ -19,17 +19,28 @@ double threadCpuSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// One command and its reply over an open connection.
-void BM_CommandRoundTrip(benchmark::State& state)
+// A running simulator and an open connection to it, or nullptr (the
+// benchmark is then marked as skipped).
+tessel::DSP* startAndConnect(benchmark::State& state, dspsim::DspSimulator& sim)
 {
-    dspsim::DspSimulator sim;
     if (!sim.start()) {
         state.SkipWithError("cannot start dsp-sim");
-        return;
+        return nullptr;
     }
     tessel::DSP* handle = tessel::Connect("127.0.0.1", sim.port(), "");
     if (!tessel::IsConnected(handle)) {
         state.SkipWithError("cannot connect");
+        return nullptr;
+    }
+    return handle;
+}
+
+// One command and its reply over an open connection.
+void BM_CommandRoundTrip(benchmark::State& state)
+{
+    dspsim::DspSimulator sim;
+    tessel::DSP* handle = startAndConnect(state, sim);
+    if (handle == nullptr) {
         return;
     }
     char out[128];
@@ -74,13 +85,8 @@ BENCHMARK(BM_ConnectCommandDisconnect)->UseRealTime();
 void BM_SilentWaitCpu(benchmark::State& state)
 {
     dspsim::DspSimulator sim;
-    if (!sim.start()) {
-        state.SkipWithError("cannot start dsp-sim");
-        return;
-    }
-    tessel::DSP* handle = tessel::Connect("127.0.0.1", sim.port(), "");
-    if (!tessel::IsConnected(handle)) {
-        state.SkipWithError("cannot connect");
+    tessel::DSP* handle = startAndConnect(state, sim);
+    if (handle == nullptr) {
         return;
     }
     sim.setSilent(true);

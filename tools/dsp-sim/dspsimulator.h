@@ -114,6 +114,8 @@ private:
         std::shared_ptr<std::atomic<bool>> done;
     };
 
+    // Waits until fd has data; false once the simulator stops.
+    bool waitReadable(int fd) const;
     void acceptLoop();
     void serve(int fd);
     void reapWorkers(bool all);
