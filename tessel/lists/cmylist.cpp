@@ -279,6 +279,15 @@ int CMyList::SaveToFile(const KeyOrder* order)
         m_fileName.find("list_im", 1) == std::string::npos) {
         return 0;
     }
+    const int written = WriteWholeFile(order);
+    return written == kFileError ? kFileError : (instantMode ? 0 : written);
+}
+
+int CMyList::WriteWholeFile(const KeyOrder* order)
+{
+    if (m_fileName.empty()) {
+        return kFileError;
+    }
     try {
         if (!tessel::lists::WriteFileAtomically(m_fileName, FileText(order))) {
             return kFileError;
@@ -286,7 +295,7 @@ int CMyList::SaveToFile(const KeyOrder* order)
     } catch (...) {
         return kFileError;
     }
-    return instantMode ? 0 : GetCount();
+    return GetCount();
 }
 
 void CMyList::MoveUp(int record)
