@@ -7,3 +7,4 @@
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/schedule/schlistdate.h"
 #include "corvane/schedule/slistreading.h"
+#include "corvane/strings/stringtable.h"

@@ -1,25 +1,19 @@
 #include "corvane/groups/cdspgroup.h"
 
 #include "corvane/controls/prompts.h"
+#include "corvane/strings/stringtable.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QListWidget>
 
 #include <filesystem>
 
 namespace {
 
-QString Text(const char* english)
-{
-    return QCoreApplication::translate("corvane", english);
-}
-
-// Strings 9010 to 9012.
-constexpr const char* kNameExists =
-    "A client named \"%1\" has been found in this group. Create it anyway?";
-constexpr const char* kIpExists = "The IP of a client is found to be the same. Create it anyway?";
-constexpr const char* kNoSuchGroup = "Error: Such a  group doesn't exist !";
+// Numbers of the library's string table.
+constexpr int kNameExists = 9010;
+constexpr int kIpExists = 9011;
+constexpr int kNoSuchGroup = 9012;
 
 } // namespace
 
@@ -78,7 +72,7 @@ bool CDspGroup::DelDspGroup(const std::string& group)
 {
     const int index = FindDspGroup(group);
     if (index < 0) {
-        corvane::Prompts::Tell(Text(kNoSuchGroup));
+        corvane::Prompts::Tell(corvane::StringTable::Text(kNoSuchGroup));
         return false;
     }
     RemoveRecord(index);
@@ -96,10 +90,12 @@ bool CDspGroup::AddDspClientToGroup(const std::string& group, const std::string&
         return false;
     }
     if (!FindIpByClientName(client, index).empty() &&
-        !corvane::Prompts::AskYesNo(Text(kNameExists).arg(QString::fromStdString(client)))) {
+        !corvane::Prompts::AskYesNo(
+            corvane::StringTable::Text(kNameExists, {QString::fromStdString(client)}))) {
         return false;
     }
-    if (!FindClientNameByIp(ip, index).empty() && !corvane::Prompts::AskYesNo(Text(kIpExists))) {
+    if (!FindClientNameByIp(ip, index).empty() &&
+        !corvane::Prompts::AskYesNo(corvane::StringTable::Text(kIpExists))) {
         return false;
     }
     AddPara(index, client, ip);

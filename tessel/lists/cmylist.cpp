@@ -1,6 +1,6 @@
 #include "tessel/lists/cmylist.h"
 
-#include "tessel/lists/atomicfile.h"
+#include "tessel/config/atomicfile.h"
 #include "tessel/lists/listmode.h"
 
 #include <cstdlib>
@@ -289,7 +289,7 @@ int CMyList::WriteWholeFile(const KeyOrder* order)
         return kFileError;
     }
     try {
-        if (!tessel::lists::WriteFileAtomically(m_fileName, FileText(order))) {
+        if (!tessel::WriteFileAtomic(m_fileName, FileText(order))) {
             return kFileError;
         }
     } catch (...) {

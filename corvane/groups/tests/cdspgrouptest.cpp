@@ -1,4 +1,5 @@
 #include "corvane/groups/cdspgroup.h"
+#include "tessel/lists/tests/consolehome.h"
 #include "tessel/lists/tests/tempfolder.h"
 #include "testsupport/scriptedprompts.h"
 
@@ -145,6 +146,16 @@ TEST(CDspGroup, DuplicateClientRules)
     }
     Store store(before, true);
     EXPECT_FALSE(store.group.AddDspClientToGroup("Nowhere", "a", "127.0.0.1"));
+}
+
+TEST(CDspGroup, WrittenInTheInstantMessageModeToo)
+{
+    const ModeGuard mode(1);
+    const vexotest::ScriptedPrompts prompts;
+    Store store;
+    EXPECT_TRUE(store.group.AddDspGroup("Lobby"));
+    EXPECT_TRUE(store.group.AddDspClientToGroup("Lobby", "a", "127.0.0.1"));
+    EXPECT_EQ(store.File(), "Lobby a=127.0.0.1\r\n");
 }
 
 TEST(CDspGroup, LookupsFollowClientOrder)

@@ -1,5 +1,6 @@
 #include "corvane/schedule/schlistdate.h"
 #include "corvane/schedule/slistreading.h"
+#include "tessel/lists/tests/consolehome.h"
 #include "tessel/lists/tests/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,38 @@ TEST(SchListDate, StoreToFileOrderByName)
         }
         EXPECT_TRUE(list.StoreToFile());
         EXPECT_EQ(TempFolder::read(list.GetFileName()), c.bytes);
+    }
+}
+
+TEST(SchListDate, StoreToFileInTheInstantMessageMode)
+{
+    struct Case
+    {
+        const char* name;
+        const char* bytes; // null: not written
+    };
+    const Case cases[] = {
+        {"list_im", "message f=m x=1 t=9 l=5\r\n"},
+        {"list_txt", nullptr},
+        {"videob1", nullptr},
+    };
+    const ModeGuard mode(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        SchListDate list;
+        list.SetFileName(folder.file(c.name));
+        const int r = list.NewRecord();
+        list.AddCmd(r, "message");
+        for (const auto& [key, value] : {std::pair{"x", "1"}, {"f", "m"}, {"t", "9"}, {"l", "5"}}) {
+            list.AddPara(r, key, value);
+        }
+        EXPECT_TRUE(list.StoreToFile());
+        if (c.bytes == nullptr) {
+            EXPECT_FALSE(std::filesystem::exists(list.GetFileName()));
+        } else {
+            EXPECT_EQ(TempFolder::read(list.GetFileName()), c.bytes);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #include "tessel/core/seams.h"
 #include "tessel/lists/keyorders.h"
 #include "tessel/lists/listhandles.h"
-#include "tessel/lists/listmodeoverride.h"
+#include "tessel/lists/tests/consolehome.h"
 #include "tessel/lists/tests/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +10,6 @@
 #include <functional>
 
 namespace {
-
-class ModeGuard
-{
-public:
-    explicit ModeGuard(int mode) { tessel::lists::SetMessageModeOverride(mode); }
-    ~ModeGuard() { tessel::lists::SetMessageModeOverride(0); }
-};
 
 long LocalTime(int hour, int minute, int second)
 {
