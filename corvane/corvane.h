@@ -4,4 +4,7 @@
 #include "corvane/corvane_export.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/controls/messageboxsink.h"
+#include "corvane/groups/cdspgroup.h"
+#include "corvane/schedule/schlistdate.h"
+#include "corvane/schedule/slistreading.h"
 #include "corvane/strings/stringtable.h"
