@@ -2,3 +2,7 @@
 
 // Every export of corvane, one header per module.
 #include "corvane/corvane_export.h"
+#include "corvane/login/exgetmd5.h"
+#include "corvane/login/passwordfile.h"
+#include "corvane/login/loginmessages.h"
+#include "corvane/login/loginchecks.h"
