@@ -6,3 +6,6 @@
 #include "corvane/login/passwordfile.h"
 #include "corvane/login/loginmessages.h"
 #include "corvane/login/loginchecks.h"
+#include "corvane/controls/prompts.h"
+#include "corvane/controls/messageboxsink.h"
+#include "corvane/strings/stringtable.h"

@@ -22,8 +22,9 @@ enum LoginMessage : int
 
 inline constexpr const char* kLoginCaption = "Vexo";
 
-// The English text of a login message; empty for kMsgNone or an unknown id.
-// Dialogs pass it through their translation (tr) before showing it.
+// The English text of a login message as the string table stores it; empty
+// for kMsgNone or an unknown id. Dialogs show StringTable::Text(id) (the
+// translated text) for the table's ids and this text for the others.
 CORVANE_API const char* LoginMessageText(int id);
 
 } // namespace corvane
