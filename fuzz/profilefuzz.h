@@ -34,8 +34,8 @@ inline void check(bool ok)
 
 inline bool plainValue(std::string_view v)
 {
-    if (!v.empty() && (v.front() == ' ' || v.front() == '\t' || v.back() == ' ' ||
-                       v.back() == '\t')) {
+    if (!v.empty() &&
+        (v.front() == ' ' || v.front() == '\t' || v.back() == ' ' || v.back() == '\t')) {
         return false;
     }
     return !(v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front());
