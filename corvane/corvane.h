@@ -2,6 +2,10 @@
 
 // Every export of corvane, one header per module.
 #include "corvane/corvane_export.h"
+#include "corvane/login/exgetmd5.h"
+#include "corvane/login/passwordfile.h"
+#include "corvane/login/loginmessages.h"
+#include "corvane/login/loginchecks.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/controls/messageboxsink.h"
 #include "corvane/groups/cdspgroup.h"
