@@ -23,3 +23,4 @@
 #include "tessel/protocol/commands.h"
 #include "tessel/protocol/dsp.h"
 #include "tessel/protocol/link.h"
+#include "tessel/server/webserver.h"
