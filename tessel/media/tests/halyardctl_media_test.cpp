@@ -17,22 +17,13 @@ struct ToolRun
     std::string output;
 };
 
-std::string quoted(const std::string& text)
-{
-    std::string out = "'";
-    for (const char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
-
 // Runs halyardctl with the arguments and environment settings given and
 // collects what it prints on standard output.
 ToolRun halyardctl(const std::vector<std::string>& args, const std::string& environment = "")
 {
-    std::string command = environment + " " + quoted(HALYARDCTL_PATH);
+    std::string command = environment + " " + MediaSamples::shellQuoted(HALYARDCTL_PATH);
     for (const auto& arg : args) {
-        command += " " + quoted(arg);
+        command += " " + MediaSamples::shellQuoted(arg);
     }
     command += " 2>/dev/null";
     ToolRun run;

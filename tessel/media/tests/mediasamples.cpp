@@ -57,15 +57,6 @@ constexpr std::array kRecipes = {
 #undef TONE
 #undef NOISE
 
-std::string quoted(const std::string& text)
-{
-    std::string out = "'";
-    for (const char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
-
 bool writeFile(const fs::path& path, const std::string& bytes)
 {
     std::ofstream file(path, std::ios::binary);
@@ -95,8 +86,8 @@ MediaSamples::MediaSamples()
     std::string script;
     for (const auto& recipe : kRecipes) {
         script += "ffmpeg -nostdin -v error -y " + std::string(recipe.arguments) + " " +
-                  quoted(path(recipe.name)) + " || echo " + recipe.name + " >> " +
-                  quoted(path("failed")) + " &\n";
+                  shellQuoted(path(recipe.name)) + " || echo " + recipe.name + " >> " +
+                  shellQuoted(path("failed")) + " &\n";
     }
     script += "wait\n";
     const int status = std::system(script.c_str());
@@ -123,6 +114,15 @@ MediaSamples::~MediaSamples()
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
     }
+}
+
+std::string MediaSamples::shellQuoted(const std::string& text)
+{
+    std::string out = "'";
+    for (const char c : text) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
 }
 
 std::string MediaSamples::path(const std::string& name) const

@@ -19,6 +19,9 @@ public:
     std::string path(const std::string& name) const;
     const std::string& folder() const { return m_folder; }
 
+    // text in single quotes for sh.
+    static std::string shellQuoted(const std::string& text);
+
 private:
     std::string m_folder;
     std::string m_error;
