@@ -1,6 +1,6 @@
 #include "mediasamples.h"
 
-#include <sys/wait.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdlib>
@@ -101,7 +101,7 @@ MediaSamples::MediaSamples()
     fs::copy_file(path("xvid-mp3.avi"), path("n\xC3\xBC\xC3\xA9 \xE2\x82\xAC.avi"), ignored);
     fs::create_directory(path("folder.avi"), ignored);
     fs::copy_file(path("divx-ac3.avi"), path("folder.avi/inside.avi"), ignored);
-    if (!writeFile(path("empty.avi"), "") ||
+    if (::mkfifo(path("pipe.avi").c_str(), 0600) != 0 || !writeFile(path("empty.avi"), "") ||
         !writeFile(path("text.avi"), "This is not a video at all.\r\n") ||
         !writeFile(path("truncated.mpg"), std::string("\x00\x00\x01\xBA\x44", 5))) {
         m_error = "cannot write the files that are not media";

@@ -48,6 +48,7 @@ const Row kRows[] = {
     {"text.avi", "null", "null", 0},
     {"truncated.mpg", "null", "null", 0},
     {"folder.avi", "null", "null", 0}, // a folder, though a video lies inside
+    {"pipe.avi", "null", "null", 0},   // a named pipe that nobody writes to
     {"missing.avi", "null", "null", 0},
 };
 
