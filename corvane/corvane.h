@@ -12,3 +12,8 @@
 #include "corvane/schedule/schlistdate.h"
 #include "corvane/schedule/slistreading.h"
 #include "corvane/strings/stringtable.h"
+#include "corvane/controls/cskinbutton.h"
+#include "corvane/controls/ckmcombobox.h"
+#include "corvane/controls/cllsliderctrl.h"
+#include "corvane/controls/cmylable.h"
+#include "corvane/controls/exchangelayout.h"
