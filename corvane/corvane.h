@@ -4,3 +4,4 @@
 #include "corvane/corvane_export.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/controls/messageboxsink.h"
+#include "corvane/strings/stringtable.h"
