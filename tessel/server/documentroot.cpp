@@ -40,14 +40,33 @@ bool IsConsoleFile(std::string_view relative)
 
 DocumentRoot::DocumentRoot(std::string root) : m_root(std::move(root))
 {
-    m_rootFd.reset(::open(m_root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (char* real = ::realpath(m_root.c_str(), nullptr)) {
-        m_realRoot = real;
-        std::free(real);
-        if (m_realRoot == "/") {
-            m_realRoot.clear();
-        }
+    EnsureRoot();
+}
+
+bool DocumentRoot::EnsureRoot() const
+{
+    if (m_rootReady.load(std::memory_order_acquire)) {
+        return true;
     }
+    // The folder may come into being after the server started.
+    std::lock_guard lock(m_rootMutex);
+    if (m_rootReady.load(std::memory_order_relaxed)) {
+        return true;
+    }
+    UniqueFd fd(::open(m_root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    char* real = ::realpath(m_root.c_str(), nullptr);
+    if (!fd.valid() || real == nullptr) {
+        std::free(real);
+        return false;
+    }
+    m_realRoot = real;
+    std::free(real);
+    if (m_realRoot == "/") {
+        m_realRoot.clear();
+    }
+    m_rootFd = std::move(fd);
+    m_rootReady.store(true, std::memory_order_release);
+    return true;
 }
 
 bool DocumentRoot::RelativePath(std::string_view target, std::string& relative)
@@ -122,7 +141,10 @@ DocumentRoot::Found DocumentRoot::Classify(ServedFile& file)
 
 DocumentRoot::Found DocumentRoot::OpenRelative(const std::string& relative, ServedFile& file) const
 {
-    if (!m_rootFd.valid() || !m_beneathOpen.load(std::memory_order_relaxed)) {
+    if (!EnsureRoot()) {
+        return Found::Missing;
+    }
+    if (!m_beneathOpen.load(std::memory_order_relaxed)) {
         return OpenResolved(relative, file);
     }
     open_how how{};
@@ -146,9 +168,6 @@ DocumentRoot::Found DocumentRoot::OpenRelative(const std::string& relative, Serv
 
 DocumentRoot::Found DocumentRoot::OpenResolved(const std::string& relative, ServedFile& file) const
 {
-    if (m_realRoot.empty() && m_root != "/") {
-        return Found::Missing; // the root does not exist
-    }
     const std::string wanted = m_root + relative;
     std::unique_ptr<char, decltype(&std::free)> real(::realpath(wanted.c_str(), nullptr),
                                                      &std::free);

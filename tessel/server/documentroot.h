@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,9 +53,15 @@ private:
     Found OpenResolved(const std::string& relative, ServedFile& file) const;
     static Found Classify(ServedFile& file);
 
+    // Opens the root once it exists; false while it does not.
+    bool EnsureRoot() const;
+
     std::string m_root;
-    std::string m_realRoot; // without a trailing "/"
-    UniqueFd m_rootFd;
+    mutable std::mutex m_rootMutex;
+    mutable std::atomic<bool> m_rootReady{false};
+    // Set once, under m_rootMutex, before m_rootReady.
+    mutable std::string m_realRoot; // without a trailing "/"
+    mutable UniqueFd m_rootFd;
     mutable std::atomic<bool> m_beneathOpen{true}; // the kernel confines opens below a folder
 };
 

@@ -1,6 +1,7 @@
 // dsp-sim: a simulated player on 127.0.0.1 for trying the console's tools.
 
 #include "tools/dsp-sim/dspsimulator.h"
+#include "tools/dsp-sim/httpfetcher.h"
 
 #include <charconv>
 #include <csignal>
@@ -24,7 +25,8 @@ void usage()
                  "  --no-greeting     greet nobody\n"
                  "  --wrong-greeting  greet with a failure status\n"
                  "  --silent          answer no request\n"
-                 "  --wrong-checksum  report a wrong play-log checksum\n";
+                 "  --wrong-checksum  report a wrong play-log checksum\n"
+                 "  --content DIR     fetch published content over HTTP into DIR\n";
 }
 
 bool toInt(const std::string& text, int& out)
@@ -93,6 +95,11 @@ int main(int argc, char** argv)
             sim.setSilent(true);
         } else if (arg == "--wrong-checksum") {
             sim.setWrongChecksum(true);
+        } else if (arg == "--content") {
+            if (!next(value)) {
+                return 64;
+            }
+            sim.setContentFetcher(std::make_unique<dspsim::HttpFetcher>(value));
         } else {
             std::cerr << "dsp-sim: unknown option " << arg << " (see --help)\n";
             return 64;

@@ -231,6 +231,18 @@ TEST_F(WebServerTest, AnswersByteForByte)
     }
 }
 
+TEST_F(WebServerTest, RootMadeAfterTheStartIsServed)
+{
+    m_root = m_base + "/later";
+    Start();
+    EXPECT_EQ(Exchange(m_port, Get("/logo.jpg")), Fixture("notfound.http"));
+    fs::create_directories(m_root);
+    WriteFile(m_root + "/logo.jpg", "JPEG");
+    const timespec times[2] = {{kModified, 0}, {kModified, 0}};
+    utimensat(AT_FDCWD, (m_root + "/logo.jpg").c_str(), times, 0);
+    EXPECT_EQ(Exchange(m_port, Get("/logo.jpg")), FileAnswer("JPEG"));
+}
+
 TEST_F(WebServerTest, DefaultPageCanBeChanged)
 {
     Start();
