@@ -17,7 +17,7 @@ namespace tessel::server {
 namespace {
 
 // Threads that may wait in accept at once; more end after their connection.
-constexpr int kSpareThreads = 64;
+constexpr int kSpareThreads = 16;
 // A connection thread needs little stack; a small one lets thousands of slow
 // clients be served at once.
 constexpr std::size_t kThreadStackSize = std::size_t{512} << 10;
