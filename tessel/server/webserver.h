@@ -21,8 +21,8 @@ using ServerLogSink = std::function<void(const std::string& line)>;
 // Starts the server on documentRoot (a folder; "/" is appended when missing)
 // and port, on every local IPv4 address. The log sink takes the place of a log
 // window: it receives every line of this server run. Gives 1 when the server
-// runs, 0 when it already ran, the port is 0 or the port could not be opened
-// (the error is logged).
+// runs, 0 when it already ran, the port is 0, the root is empty or the port
+// could not be opened (the error is logged).
 TESSEL_API int DspStartWebServer(const std::string& documentRoot, ServerLogSink log,
                                  std::uint16_t port);
 

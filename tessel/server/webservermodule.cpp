@@ -52,11 +52,12 @@ int WebServerModule::Start(const std::string& documentRoot, ServerLogSink log, s
                            const ServerTimeouts& timeouts)
 {
     std::lock_guard lock(m_mutex);
-    if (m_running || port == 0) {
+    // An empty root would serve the whole file system.
+    if (m_running || port == 0 || documentRoot.empty()) {
         return 0;
     }
     std::string root = documentRoot;
-    if (root.empty() || root.back() != '/') {
+    if (root.back() != '/') {
         root += '/';
     }
     auto instance = std::make_shared<WebServerInstance>(std::move(root), std::move(log),

@@ -194,7 +194,7 @@ HttpFetcher::~HttpFetcher()
     }
 }
 
-void HttpFetcher::start(ContentKind kind, const std::string& location, const std::string&)
+void HttpFetcher::start(ContentKind kind, const std::string& location, const std::string& mode)
 {
     std::lock_guard start(m_startMutex);
     {
@@ -205,6 +205,10 @@ void HttpFetcher::start(ContentKind kind, const std::string& location, const std
     }
     if (m_thread.joinable()) {
         m_thread.join(); // the old fetch ends within a wait slice
+    }
+    if (kind == ContentKind::Media && mode == "NOKEEP") {
+        std::error_code error;
+        fs::remove_all(fs::path(m_folder) / "media_db", error); // old content goes
     }
     auto job = std::make_shared<Job>();
     job->kind = kind;

@@ -25,7 +25,8 @@ namespace dspsim {
 // - instant message (25): "im_orderlist", the media files it names, and
 //   "list_im".
 // A file that must be there and is not, or a refused address, ends the update
-// in state 1.
+// in state 1. A media update with the mode NOKEEP first drops the media
+// fetched before.
 class HttpFetcher : public ContentFetcher
 {
 public:

@@ -153,6 +153,20 @@ TEST_F(FetchTest, FetchesWhatEachUpdateNames)
     }
 }
 
+TEST_F(FetchTest, NoKeepDropsOldMediaAndKeepKeepsIt)
+{
+    const std::string old = m_player + "/media_db/video/01000000000000.mpg";
+    for (const char* mode : {"KEEP", "NOKEEP"}) {
+        fs::create_directories(fs::path(old).parent_path());
+        WriteFile(old, "old");
+        HttpFetcher fetcher(m_player);
+        fetcher.start(ContentKind::Media, Program("P"), mode);
+        EXPECT_EQ(WaitForEnd([&] { return fetcher.progress(); }).state, 0);
+        EXPECT_EQ(fs::exists(old), std::string(mode) == "KEEP") << mode;
+        EXPECT_TRUE(fs::exists(m_player + "/media_db/pic/02000000000001.jpg"));
+    }
+}
+
 TEST_F(FetchTest, PlayerReportsProgressOverTheCommandLink)
 {
     dspsim::DspSimulator player;

@@ -319,6 +319,7 @@ TEST_F(WebServerTest, StartsAndStopsTwiceOnTheSamePort)
 TEST_F(WebServerTest, PortZeroAndPortInUseDoNotStart)
 {
     EXPECT_EQ(tessel::DspStartWebServer(m_root, m_log.Sink(), 0), 0);
+    EXPECT_EQ(tessel::DspStartWebServer("", m_log.Sink(), FreePort()), 0);
     EXPECT_TRUE(m_log.Lines().empty());
 
     const int holder = socket(AF_INET, SOCK_STREAM, 0);
