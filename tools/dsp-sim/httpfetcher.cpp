@@ -1,5 +1,7 @@
 #include "tools/dsp-sim/httpfetcher.h"
 
+#include "tessel/server/uniquefd.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -151,24 +153,6 @@ std::vector<std::string> ScheduleLists(const std::string& path)
     return names;
 }
 
-class Socket
-{
-public:
-    Socket() : m_fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {}
-    ~Socket()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 struct HttpFetcher::Job
@@ -318,13 +302,14 @@ std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::strin
     if (stored.empty()) {
         return {};
     }
-    Socket socket;
-    if (socket.fd() < 0) {
+    const tessel::server::UniqueFd socket(
+        ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!socket.valid()) {
         return {};
     }
     // Waits for the socket in slices; false on cancel, error or idle limit.
     auto wait = [&](short events) {
-        pollfd entry{socket.fd(), events, 0};
+        pollfd entry{socket.get(), events, 0};
         for (auto waited = std::chrono::milliseconds(0); waited < kIdleLimit;
              waited += std::chrono::milliseconds(kSliceMs)) {
             if (job->cancelled) {
@@ -340,14 +325,14 @@ std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::strin
         }
         return false;
     };
-    if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address.socket),
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address.socket),
                   sizeof address.socket) != 0) {
         if (errno != EINPROGRESS || !wait(POLLOUT)) {
             return {};
         }
         int error = 0;
         socklen_t length = sizeof error;
-        ::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &length);
+        ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &length);
         if (error != 0) {
             return {};
         }
@@ -356,7 +341,7 @@ std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::strin
         "GET " + address.path + " HTTP/1.0\r\nHost: " + address.hostPort + "\r\n\r\n";
     for (std::size_t sent = 0; sent < request.size();) {
         const ssize_t n =
-            ::send(socket.fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            ::send(socket.get(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
         } else if (n < 0 && errno == EAGAIN) {
@@ -379,7 +364,7 @@ std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::strin
     long long received = 0;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::recv(socket.fd(), buffer, sizeof buffer, 0);
+        const ssize_t n = ::recv(socket.get(), buffer, sizeof buffer, 0);
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
             if (!wait(POLLIN)) {
                 break;
