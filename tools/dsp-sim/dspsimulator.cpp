@@ -451,7 +451,7 @@ std::optional<std::string> DspSimulator::answer(const Request& request, bool& cl
         return ok;
     };
     auto startFetch = [&](ContentKind kind, const std::string& mode) {
-        ContentFetcher* fetcher = m_fetcher.get();
+        const std::shared_ptr<ContentFetcher> fetcher = m_fetcher;
         lock.unlock();
         fetcher->start(kind, first, mode);
         lock.lock();
@@ -513,7 +513,7 @@ std::optional<std::string> DspSimulator::answer(const Request& request, bool& cl
         return ok;
     }
     if (code == "21") {
-        ContentFetcher* fetcher = m_fetcher.get();
+        const std::shared_ptr<ContentFetcher> fetcher = m_fetcher;
         lock.unlock();
         const FetchProgress progress = fetcher->progress();
         lock.lock();

@@ -194,6 +194,13 @@ TEST_F(Link, SilentPlayerTimesOut)
     EXPECT_EQ(GetStatus(handle, out, sizeof out), -3);
 }
 
+TEST_F(Link, SlowReplyWithinTheWaitIsTaken)
+{
+    sim.setReplyDelay(300ms);
+    ASSERT_TRUE(IsConnected(connect()));
+    EXPECT_EQ(GetVolume(handle), 5);
+}
+
 TEST_F(Link, LateReplyIsNotTakenForTheNextOne)
 {
     ASSERT_TRUE(IsConnected(connect()));
