@@ -220,9 +220,12 @@ TEST_F(Link, OversizedReplyIsCutAndItsRestDropped)
     sim.setCannedReply("03", "03;0;" + std::string(5000, 'A') + ";");
     char out[128] = {};
     EXPECT_EQ(GetStatus(handle, out, sizeof out), -3) << "the separator lies past 4096 bytes";
-    sim.setCannedReply("03", "03;0;" + std::string(4000, 'B') + ";" + std::string(200, 'C'));
+    // Exactly 4096 bytes fit; one more cuts off the closing separator.
+    sim.setCannedReply("03", "03;0;" + std::string(4090, 'B') + ";");
     EXPECT_EQ(GetStatus(handle, out, sizeof out), 128);
     EXPECT_EQ(std::string(out), std::string(127, 'B'));
+    sim.setCannedReply("03", "03;0;" + std::string(4091, 'B') + ";");
+    EXPECT_EQ(GetStatus(handle, out, sizeof out), -3);
     EXPECT_EQ(GetVolume(handle), 5);
 }
 
