@@ -1,0 +1,81 @@
+#include "halyard/app/consoleapp.h"
+
+#include "corvane/controls/messageboxsink.h"
+#include "halyard/app/instancelock.h"
+#include "halyard/app/languagemodule.h"
+#include "halyard/console/consoledlg.h"
+#include "tessel/core/seams.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QIcon>
+#include <QStyleFactory>
+
+namespace halyard {
+
+CConsoleApp::CConsoleApp(QApplication& app) : app_(app)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("halyard"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.09X"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("halyard"));
+    app_.setWindowIcon(QIcon(QStringLiteral(":/halyard/desktop/halyard.png")));
+    app_.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFile style(QStringLiteral(":/halyard/console/halyard.qss"));
+    if (style.open(QIODevice::ReadOnly)) {
+        app_.setStyleSheet(QString::fromUtf8(style.readAll()));
+    }
+}
+
+bool CConsoleApp::parseArguments()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Vexodesk: the console of a fleet of digital-signage players."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption home(
+        QStringLiteral("home"),
+        QStringLiteral("Use DIR as the console folder (default: $HALYARD_HOME, else "
+                       "~/.local/share/halyard)."),
+        QStringLiteral("DIR"));
+    parser.addOption(home);
+    parser.process(app_); // --help and --version end here
+    home_ = parser.value(home);
+    return true;
+}
+
+CConsoleApp::~CConsoleApp()
+{
+    tessel::SetEventPump({});
+}
+
+void CConsoleApp::installSeams()
+{
+    tessel::SetEventPump([] { QCoreApplication::processEvents(); });
+    // Without a screen nobody could answer a message box: messages then go to
+    // standard error, as the default sink writes them.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        messageBoxes_ = std::make_unique<corvane::MessageBoxSink>();
+    }
+}
+
+int CConsoleApp::Run()
+{
+    parseArguments();
+    installSeams();
+
+    CInstanceLock lock;
+    if (!lock.TryLock()) {
+        tessel::ShowMessage(tessel::PromptKind::Tell, "Vexodesk", "The application is exist");
+        return 1;
+    }
+
+    CConsoleDlg window;
+    window.Initialize();
+    window.exec();
+    return 0;
+}
+
+} // namespace halyard

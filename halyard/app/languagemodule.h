@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTranslator;
+
+namespace halyard {
+
+// The console's user-interface language: the translation file named after the
+// language chosen at login, from the console folder or else the data folder.
+// No file, or a language without one, leaves the built-in English texts.
+class CLanguageModule
+{
+public:
+    // Base name of the translation for a stored language value, compared
+    // exactly; empty for English and for every unknown value.
+    static QString ModuleName(const QString& language);
+
+    CLanguageModule();
+    ~CLanguageModule();
+    CLanguageModule(const CLanguageModule&) = delete;
+    CLanguageModule& operator=(const CLanguageModule&) = delete;
+
+    // Looks for ModuleName(language) + ".qm" in folders, in order, and installs
+    // the first that loads. True when a translation is now in use.
+    bool Load(const QString& language, const QStringList& folders);
+    // The file in use, empty when none.
+    const QString& FilePath() const { return filePath_; }
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+    QString filePath_;
+};
+
+} // namespace halyard

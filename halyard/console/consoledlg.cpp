@@ -1,0 +1,646 @@
+#include "halyard/console/consoledlg.h"
+
+#include "corvane/login/changepasswddlg.h"
+#include "halyard/console/consolekeyfilter.h"
+#include "halyard/console/controlids.h"
+#include "halyard/console/serverlog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace halyard {
+
+namespace {
+
+const char* const kVersion = "V1.09X";
+
+template <class W, class... Args> W* make(int id, const char* name, Args&&... args)
+{
+    auto* widget = new W(std::forward<Args>(args)...);
+    widget->setObjectName(QString::fromLatin1(name));
+    if (id != 0) {
+        widget->setProperty("ctrlId", id);
+    }
+    return widget;
+}
+
+// A command whose work comes with a later part of the console: in its place,
+// disabled, its tooltip saying what it will do.
+void pending(QWidget* widget, const QString& tooltip)
+{
+    widget->setEnabled(false);
+    widget->setToolTip(tooltip);
+}
+
+QToolButton* commandButton(int id, const char* name, const QString& text)
+{
+    auto* button = make<QToolButton>(id, name);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    button->setProperty("role", "command");
+    return button;
+}
+
+QToolButton* smallButton(int id, const char* name, const QString& text)
+{
+    auto* button = make<QToolButton>(id, name);
+    button->setText(text);
+    button->setAutoRaise(true);
+    button->setProperty("role", "small");
+    return button;
+}
+
+QPushButton* pushButton(int id, const char* name, const QString& text)
+{
+    auto* button = make<QPushButton>(id, name, text);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* caption(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setProperty("role", "caption");
+    return label;
+}
+
+QLabel* placeholder(int id, const char* name, const QString& text)
+{
+    auto* label = make<QLabel>(id, name, text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setProperty("role", "placeholder");
+    label->setFrameShape(QFrame::StyledPanel);
+    return label;
+}
+
+QLineEdit* numberField(int id, const char* name)
+{
+    auto* field = make<QLineEdit>(id, name);
+    field->setMaximumWidth(64);
+    return field;
+}
+
+QPixmap hourRuler(int width)
+{
+    QPixmap pixmap(width, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x6b, 0x76, 0x85));
+    QFont font = painter.font();
+    font.setPointSizeF(7.5);
+    painter.setFont(font);
+    for (int hour = 0; hour <= 24; ++hour) {
+        const int x = 4 + (width - 8) * hour / 24;
+        painter.drawLine(x, 12, x, 17);
+        if (hour % 2 == 0) {
+            painter.drawText(QRect(x - 12, 0, 24, 11), Qt::AlignCenter, QString::number(hour));
+        }
+    }
+    return pixmap;
+}
+
+} // namespace
+
+CConsoleDlg::CConsoleDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("consoleDlg"));
+    setWindowTitle(QStringLiteral("Vexodesk-") + QLatin1String(kVersion));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildUi();
+    keys_ = new CConsoleKeyFilter(this, {ctrl::Volume, ctrl::VideoRepeat},
+                                  [this] { emit deleteRequested(); });
+    connect(this, &CConsoleDlg::deleteRequested, this, [this] { model_.DeleteSelected(); });
+}
+
+CConsoleDlg::~CConsoleDlg()
+{
+    // The file server goes with the window.
+    model_.Stop();
+}
+
+QWidget* CConsoleDlg::Control(int id) const
+{
+    const auto widgets = findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        const QVariant value = widget->property("ctrlId");
+        if (value.isValid() && value.toInt() == id) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void CConsoleDlg::buildUi()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(buildCommandBar());
+
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("body"));
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(12, 10, 12, 12);
+    bodyLayout->setSpacing(10);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(10);
+    top->addWidget(buildClientPanel(), 4);
+    top->addWidget(buildLibrary(), 6);
+    bodyLayout->addLayout(top, 5);
+    bodyLayout->addWidget(buildSchedule(), 2);
+    bodyLayout->addWidget(buildProgramArea(), 4);
+    root->addWidget(body, 1);
+
+    // Never shown: the file server's log and a button without a command.
+    logList_ = make<QListWidget>(ctrl::ServerLog, "serverLog", this);
+    logList_->hide();
+    auto* noAction = pushButton(ctrl::NoAction, "noAction", QString());
+    noAction->setParent(this);
+    noAction->hide();
+    serverLog_ = new CServerLog(logList_, this);
+
+    resize(1200, 760);
+}
+
+QWidget* CConsoleDlg::buildCommandBar()
+{
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("commandBar"));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(12, 6, 12, 6);
+    layout->setSpacing(4);
+
+    auto* brand = new QLabel(QStringLiteral("Vexodesk"));
+    brand->setObjectName(QStringLiteral("brand"));
+    layout->addWidget(brand);
+    layout->addSpacing(18);
+
+    auto* newGroup = commandButton(ctrl::NewGroup, "newGroup", tr("New group"));
+    pending(newGroup, tr("New group: create a group and its program"));
+    auto* password = commandButton(ctrl::ChangePassword, "changePassword", tr("Password"));
+    password->setToolTip(tr("Change the administrator password"));
+    auto* configuration = commandButton(ctrl::Configuration, "configuration", tr("Configuration"));
+    pending(configuration,
+            tr("Configuration: web port, workspace folder and security key of the console"));
+    auto* save = commandButton(ctrl::Save, "save", tr("Save"));
+    pending(save, tr("Save the open program"));
+    save->hide(); // shown while the open program has changes
+    auto* saveInactive = commandButton(ctrl::SaveInactive, "saveInactive", tr("Save"));
+    pending(saveInactive, tr("Save the open program"));
+    auto* update = commandButton(ctrl::Update, "update", tr("Update"));
+    pending(update, tr("Update: publish the open program to the players of its group"));
+    update->hide(); // shown while a program is open
+    auto* updateInactive = commandButton(ctrl::UpdateInactive, "updateInactive", tr("Update"));
+    pending(updateInactive, tr("Update: publish the open program to the players of its group"));
+    auto* quit = commandButton(ctrl::Quit, "quit", tr("Quit"));
+    quit->setToolTip(tr("Quit Vexodesk"));
+
+    for (QWidget* widget :
+         {static_cast<QWidget*>(newGroup), static_cast<QWidget*>(save),
+          static_cast<QWidget*>(saveInactive), static_cast<QWidget*>(update),
+          static_cast<QWidget*>(updateInactive), static_cast<QWidget*>(configuration),
+          static_cast<QWidget*>(password)}) {
+        layout->addWidget(widget);
+    }
+    layout->addStretch(1);
+    layout->addWidget(quit);
+
+    connect(password, &QToolButton::clicked, this, [] { ExChangePassword(); });
+    connect(quit, &QToolButton::clicked, this, &CConsoleDlg::onQuit);
+    return bar;
+}
+
+QWidget* CConsoleDlg::buildClientPanel()
+{
+    auto* panel = make<QGroupBox>(0, "clientPanel", tr("Clients"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setSpacing(6);
+
+    auto* groupRow = new QHBoxLayout;
+    groupBox_ = make<QComboBox>(ctrl::GroupBox, "groupBox");
+    groupBox_->setPlaceholderText(tr("Select a group"));
+    groupBox_->setToolTip(tr("The groups of players"));
+    groupRow->addWidget(groupBox_, 1);
+    auto* editGroup = smallButton(ctrl::EditGroup, "editGroup", tr("Edit"));
+    auto* deleteGroup = smallButton(ctrl::DeleteGroup, "deleteGroup", tr("Delete"));
+    auto* status = smallButton(ctrl::ClientStatus, "clientStatus", tr("Status"));
+    auto* logs = smallButton(ctrl::GroupLogReports, "groupLogReports", tr("Logs"));
+    for (QToolButton* button : {editGroup, deleteGroup, status, logs}) {
+        button->setEnabled(false);
+        groupRow->addWidget(button);
+    }
+    layout->addLayout(groupRow);
+
+    auto* clients = make<QListWidget>(ctrl::ClientList, "clientList");
+    clients->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(clients, 1);
+
+    auto* clientRow = new QHBoxLayout;
+    auto* add = pushButton(ctrl::AddClient, "addClient", tr("Add Client"));
+    pending(add, tr("Add a player to the group"));
+    auto* del = pushButton(ctrl::DelClient, "delClient", tr("Del"));
+    pending(del, tr("Remove the selected player from the group"));
+    auto* view = pushButton(ctrl::ViewClient, "viewClient", tr("View"));
+    pending(view, tr("Show the selected player's details"));
+    clientRow->addWidget(add);
+    clientRow->addWidget(del);
+    clientRow->addWidget(view);
+    clientRow->addStretch(1);
+    layout->addLayout(clientRow);
+
+    connect(groupBox_, &QComboBox::currentIndexChanged, this, &CConsoleDlg::onGroupChanged);
+    return panel;
+}
+
+QWidget* CConsoleDlg::buildLibrary()
+{
+    auto* panel = make<QGroupBox>(0, "libraryPanel", tr("Media library"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setSpacing(6);
+
+    auto* views = new QHBoxLayout;
+    auto* video = smallButton(ctrl::ViewVideos, "viewVideos", tr("Video"));
+    pending(video, tr("Show the video clips of the library"));
+    auto* pictures = smallButton(ctrl::ViewPictures, "viewPictures", tr("Pictures"));
+    pending(pictures, tr("Show the pictures of the library"));
+    auto* messages = smallButton(ctrl::ViewMessages, "viewMessages", tr("Messages"));
+    pending(messages, tr("Show the text messages of the library"));
+    views->addWidget(video);
+    views->addWidget(pictures);
+    views->addWidget(messages);
+    views->addStretch(1);
+    layout->addLayout(views);
+
+    auto* library = make<QTreeWidget>(ctrl::MediaLibrary, "mediaLibrary");
+    library->setRootIsDecorated(false);
+    library->setHeaderLabels({tr("Media")});
+    pending(library, tr("The media library: video clips, pictures and messages to play"));
+    layout->addWidget(library, 1);
+
+    // One of the panels below the library shows at a time.
+    panels_ = make<QStackedWidget>(0, "detailPanels");
+    panels_->setMaximumHeight(120);
+
+    auto* programInfo = new QWidget;
+    programInfo->setObjectName(QStringLiteral("programInfoPanel"));
+    auto* info = new QGridLayout(programInfo);
+    info->setContentsMargins(2, 2, 2, 2);
+    const QStringList infoCaptions = {tr("Program Dir:"), tr("Resolution:"), tr("Database Dir:"),
+                                      tr("Total Size:")};
+    for (int i = 0; i < infoCaptions.size(); ++i) {
+        info->addWidget(caption(infoCaptions[i]), i / 2, (i % 2) * 2);
+        auto* value = new QLabel;
+        value->setObjectName(QStringLiteral("programInfo%1").arg(i));
+        info->addWidget(value, i / 2, (i % 2) * 2 + 1);
+    }
+    info->setColumnStretch(1, 1);
+    info->setColumnStretch(3, 1);
+    panels_->addWidget(programInfo);
+
+    auto* mediaDetails = new QWidget;
+    mediaDetails->setObjectName(QStringLiteral("mediaDetailsPanel"));
+    auto* media = new QGridLayout(mediaDetails);
+    media->setContentsMargins(2, 2, 2, 2);
+    media->addWidget(caption(tr("Source:")), 0, 0);
+    media->addWidget(caption(tr("Size:")), 1, 0);
+    media->addWidget(caption(tr("ModifyTime:")), 2, 0);
+    media->setColumnStretch(1, 1);
+    auto* rotate = new QHBoxLayout;
+    auto* left = pushButton(ctrl::RotateLeft, "rotateLeft", tr("Counterclockwise"));
+    pending(left, tr("Turn the previewed picture counterclockwise"));
+    auto* right = pushButton(ctrl::RotateRight, "rotateRight", tr("Clockwise"));
+    pending(right, tr("Turn the previewed picture clockwise"));
+    auto* confirm = pushButton(ctrl::RotateConfirm, "rotateConfirm", tr("confirm"));
+    pending(confirm, tr("Keep the turned picture in the library"));
+    rotate->addWidget(left);
+    rotate->addWidget(right);
+    rotate->addWidget(confirm);
+    media->addLayout(rotate, 0, 2, 3, 1);
+    panels_->addWidget(mediaDetails);
+
+    auto* clientDetails = new QWidget;
+    clientDetails->setObjectName(QStringLiteral("clientDetailsPanel"));
+    auto* client = new QGridLayout(clientDetails);
+    client->setContentsMargins(2, 2, 2, 2);
+    client->addWidget(caption(tr("ClientIp:")), 0, 0);
+    client->addWidget(caption(tr("ClientName:")), 1, 0);
+    client->setColumnStretch(1, 1);
+    auto* clientButtons = new QHBoxLayout;
+    auto* config = pushButton(ctrl::ClientConfig, "clientConfig", tr("ClientConfig"));
+    pending(config, tr("Export the player's network configuration"));
+    auto* information = pushButton(ctrl::ClientInformation, "clientInformation", tr("Information"));
+    pending(information, tr("Show the player's information"));
+    auto* clientLog = pushButton(ctrl::ClientLog, "clientLog", tr("ClientLog"));
+    pending(clientLog, tr("Get the player's play-log report"));
+    clientButtons->addWidget(config);
+    clientButtons->addWidget(information);
+    clientButtons->addWidget(clientLog);
+    client->addLayout(clientButtons, 2, 0, 1, 2);
+    panels_->addWidget(clientDetails);
+
+    auto* entry = new QWidget;
+    entry->setObjectName(QStringLiteral("entrySettingsPanel"));
+    auto* settings = new QGridLayout(entry);
+    settings->setContentsMargins(2, 2, 2, 2);
+    settings->addWidget(caption(tr("Type:")), 0, 0);
+    settings->addWidget(make<QLabel>(ctrl::VideoType, "videoType"), 0, 1);
+    settings->addWidget(caption(tr("Duration:")), 0, 2);
+    settings->addWidget(make<QLabel>(ctrl::VideoDuration, "videoDuration"), 0, 3);
+    settings->addWidget(caption(tr("Repeat:")), 1, 0);
+    settings->addWidget(numberField(ctrl::VideoRepeat, "videoRepeat"), 1, 1);
+    settings->addWidget(make<QLabel>(ctrl::VolumeLabel, "volumeLabel", tr("volume")), 1, 2);
+    settings->addWidget(numberField(ctrl::Volume, "volume"), 1, 3);
+    auto* slider = make<QSlider>(ctrl::VolumeSlider, "volumeSlider", Qt::Horizontal);
+    slider->setRange(0, 100);
+    settings->addWidget(slider, 1, 4);
+    settings->addWidget(make<QCheckBox>(ctrl::FullScreen, "fullScreen", tr("full")), 1, 5);
+    settings->addWidget(make<QLabel>(ctrl::FullScreenLabel, "fullScreenLabel", tr("Full Screen")),
+                        1, 6);
+    settings->addWidget(make<QLabel>(ctrl::TransitionLabel, "transitionLabel", tr("Transition")), 2,
+                        0);
+    settings->addWidget(make<QComboBox>(ctrl::Transition, "transition"), 2, 1);
+    settings->addWidget(caption(tr("Time")), 2, 2);
+    settings->addWidget(numberField(ctrl::DisplayTime, "displayTime"), 2, 3);
+    settings->addWidget(make<QLabel>(ctrl::WriteFromLabel, "writeFromLabel", tr("Write From")), 3,
+                        0);
+    settings->addWidget(make<QComboBox>(ctrl::WriteFrom, "writeFrom"), 3, 1);
+    settings->addWidget(caption(tr("Speed")), 3, 2);
+    settings->addWidget(make<QComboBox>(ctrl::Speed, "speed"), 3, 3);
+    settings->addWidget(caption(tr("(0~10)")), 3, 4);
+    settings->addWidget(numberField(ctrl::MessageRepeat, "messageRepeat"), 3, 5);
+    settings->addWidget(caption(tr("Start Time:")), 4, 0);
+    settings->addWidget(caption(tr("End Time:")), 4, 2);
+    for (QWidget* widget : entry->findChildren<QWidget*>()) {
+        if (widget->property("ctrlId").isValid()) {
+            pending(widget, tr("Settings of the selected play-list entry"));
+        }
+    }
+    panels_->addWidget(entry);
+    panels_->setCurrentWidget(programInfo);
+    layout->addWidget(panels_);
+    return panel;
+}
+
+QWidget* CConsoleDlg::buildSchedule()
+{
+    auto* panel = make<QGroupBox>(0, "schedulePanel", tr("Schedule"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setSpacing(4);
+
+    auto* row = new QHBoxLayout;
+    slotTabs_ = make<QTabBar>(ctrl::SlotTabs, "slotTabs");
+    slotTabs_->setDrawBase(false);
+    row->addWidget(slotTabs_);
+    row->addStretch(1);
+    auto* events = make<QComboBox>(ctrl::EventList, "eventList");
+    events->setMinimumWidth(160);
+    pending(events, tr("The events of the program"));
+    row->addWidget(events);
+    auto* add = pushButton(ctrl::EventAdd, "eventAdd", tr("ADD"));
+    pending(add, tr("Add an event to the program"));
+    auto* edit = pushButton(ctrl::EventEdit, "eventEdit", tr("EDIT"));
+    pending(edit, tr("Edit the selected event"));
+    auto* del = pushButton(ctrl::EventDel, "eventDel", tr("DEL"));
+    pending(del, tr("Delete the selected event"));
+    row->addWidget(add);
+    row->addWidget(edit);
+    row->addWidget(del);
+    auto* clock = make<QCheckBox>(ctrl::Clock, "clock", tr("Clock"));
+    pending(clock, tr("Show a clock on the players' screens"));
+    row->addWidget(clock);
+    modeBox_ = make<QComboBox>(ctrl::ModeBox, "modeBox");
+    modeBox_->addItems(CConsoleModel::ModeItems());
+    modeBox_->setToolTip(tr("Update the players' programs or send them instant messages"));
+    row->addWidget(modeBox_);
+    layout->addLayout(row);
+
+    auto* ruler = make<QLabel>(ctrl::HourRuler, "hourRuler");
+    ruler->setPixmap(hourRuler(1150));
+    ruler->setScaledContents(true);
+    ruler->setFixedHeight(18);
+    layout->addWidget(ruler);
+    auto* timeline =
+        placeholder(ctrl::Timeline, "timeline", tr("Select a group to open its schedule"));
+    timeline->setMinimumHeight(44);
+    layout->addWidget(timeline, 1);
+    auto* weekly =
+        placeholder(ctrl::Weekly, "weekly", tr("Sun   Mon   Tue   Wed   Thu   Fri   Sat"));
+    weekly->setFixedHeight(26);
+    layout->addWidget(weekly);
+
+    connect(modeBox_, &QComboBox::currentIndexChanged, this, &CConsoleDlg::onModeChanged);
+    connect(slotTabs_, &QTabBar::currentChanged, this, &CConsoleDlg::onSlotTabChanged);
+    return panel;
+}
+
+QWidget* CConsoleDlg::buildProgramArea()
+{
+    auto* panel = make<QGroupBox>(0, "programPanel", tr("Program"));
+    auto* layout = new QHBoxLayout(panel);
+    layout->setSpacing(10);
+
+    // The preview stage; the program's layout places the four windows.
+    auto* stage = new QFrame;
+    stage->setObjectName(QStringLiteral("previewStage"));
+    stage->setFixedSize(320, 200);
+    auto* grid = new QGridLayout(stage);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    auto* video = placeholder(ctrl::VideoPreview, "videoPreview", tr("Video"));
+    auto* picture = placeholder(ctrl::PicturePreview, "picturePreview", tr("Picture"));
+    auto* message = placeholder(ctrl::MessagePreview, "messagePreview", tr("Message"));
+    auto* fourth = placeholder(0, "picturePreview2", QString());
+    grid->addWidget(video, 0, 0, 2, 2);
+    grid->addWidget(picture, 0, 2);
+    grid->addWidget(fourth, 1, 2);
+    grid->addWidget(message, 2, 0, 1, 3);
+    grid->setRowStretch(0, 3);
+    grid->setRowStretch(1, 3);
+    grid->setRowStretch(2, 1);
+    layout->addWidget(stage);
+
+    auto* lists = new QGridLayout;
+    lists->setHorizontalSpacing(8);
+    const struct
+    {
+        int id;
+        const char* name;
+        QString title;
+    } kinds[] = {{ctrl::VideoList, "videoList", tr("Video")},
+                 {ctrl::PictureList, "pictureList", tr("Pictures")},
+                 {ctrl::MessageList, "messageList", tr("Messages")}};
+    int column = 0;
+    for (const auto& kind : kinds) {
+        lists->addWidget(caption(kind.title), 0, column);
+        auto* list = make<QListWidget>(kind.id, kind.name);
+        pending(list, tr("Drop media from the library here to play it in the selected slot"));
+        lists->addWidget(list, 1, column);
+        ++column;
+    }
+    auto* buttons = new QHBoxLayout;
+    const struct
+    {
+        int id;
+        const char* name;
+        QString text;
+        QString tip;
+    } commands[] = {{ctrl::MoveUp, "moveUp", tr("Up"), tr("Move playing file up")},
+                    {ctrl::DeleteEntry, "deleteEntry", tr("Delete"), tr("Delete the playing file")},
+                    {ctrl::MoveDown, "moveDown", tr("Down"), tr("Move playing file down")},
+                    {ctrl::Play, "play", tr("Play"), tr("Play")},
+                    {ctrl::Pause, "pause", tr("Pause"), tr("Pause")}};
+    for (const auto& command : commands) {
+        auto* button = smallButton(command.id, command.name, command.text);
+        button->setEnabled(false);
+        buttons->addWidget(button);
+        if (command.id == ctrl::MoveDown) {
+            buttons->addStretch(1);
+        }
+    }
+    lists->addLayout(buttons, 2, 0, 1, 3);
+    layout->addLayout(lists, 1);
+    return panel;
+}
+
+void CConsoleDlg::registerTooltips()
+{
+    const struct
+    {
+        int id;
+        const char* text;
+    } tips[] = {{ctrl::EditGroup, "Edit the group"},
+                {ctrl::DeleteGroup, "Delete the group"},
+                {ctrl::GroupLogReports, "Get group log reports"},
+                {ctrl::ClientStatus, "Get clients status"},
+                {ctrl::MoveUp, "Move playing file up"},
+                {ctrl::MoveDown, "Move playing file down"},
+                {ctrl::DeleteEntry, "Delete the playing file"},
+                {ctrl::Play, "Play"},
+                {ctrl::Pause, "Pause"}};
+    for (const auto& tip : tips) {
+        if (QWidget* widget = Control(tip.id)) {
+            widget->setToolTip(tr(tip.text));
+        }
+    }
+}
+
+void CConsoleDlg::Initialize()
+{
+    start_ = model_.Start(serverLog_->Sink());
+
+    updatingBoxes_ = true;
+    groupBox_->clear();
+    groupBox_->addItems(start_.groups);
+    groupBox_->setCurrentIndex(-1);
+    modeBox_->setCurrentIndex(0);
+    updatingBoxes_ = false;
+
+    registerTooltips();
+    setInitialState();
+}
+
+void CConsoleDlg::setInitialState()
+{
+    for (int id : {ctrl::EventAdd, ctrl::EventDel, ctrl::EventEdit, ctrl::EventList, ctrl::ModeBox,
+                   ctrl::Clock}) {
+        Control(id)->hide();
+    }
+    for (int id : {ctrl::Timeline, ctrl::Weekly, ctrl::SlotTabs}) {
+        Control(id)->setEnabled(false);
+    }
+    for (int id : {ctrl::Timeline, ctrl::Weekly, ctrl::HourRuler}) {
+        Control(id)->show();
+    }
+}
+
+void CConsoleDlg::showGroupState()
+{
+    const bool eventSlots = model_.EventSlots();
+    Control(ctrl::ModeBox)->setVisible(!eventSlots);
+    Control(ctrl::Clock)->setVisible(!eventSlots);
+    for (int id : {ctrl::Timeline, ctrl::Weekly, ctrl::HourRuler}) {
+        Control(id)->setVisible(!eventSlots);
+    }
+    for (int id : {ctrl::EventAdd, ctrl::EventDel, ctrl::EventEdit, ctrl::EventList}) {
+        Control(id)->setVisible(eventSlots);
+    }
+    const bool updateMode = !model_.InstantMessage();
+    for (int id : {ctrl::Timeline, ctrl::Weekly}) {
+        Control(id)->setEnabled(model_.GroupOpen() && updateMode);
+    }
+    Control(ctrl::SlotTabs)->setEnabled(model_.GroupOpen());
+    Control(ctrl::VideoList)->setVisible(updateMode);
+    Control(ctrl::PictureList)->setVisible(updateMode);
+}
+
+void CConsoleDlg::onGroupChanged(int index)
+{
+    if (updatingBoxes_ || index < 0) {
+        return;
+    }
+    model_.GroupSelected(groupBox_->itemText(index));
+    updatingBoxes_ = true;
+    modeBox_->setCurrentIndex(0);
+    if (model_.EventModeOn() && slotTabs_->count() == 0) {
+        slotTabs_->addTab(tr("Time Slot"));
+        slotTabs_->addTab(tr("Event Slot"));
+    }
+    updatingBoxes_ = false;
+    showGroupState();
+}
+
+void CConsoleDlg::onModeChanged(int index)
+{
+    if (updatingBoxes_ || index < 0) {
+        return;
+    }
+    model_.SwitchMode(index, groupBox_->currentText());
+    showGroupState();
+}
+
+void CConsoleDlg::onSlotTabChanged(int index)
+{
+    if (updatingBoxes_ || index < 0) {
+        return;
+    }
+    model_.SwitchSlotKind(index == 1, groupBox_->currentText());
+    if (QComboBox* events = findChild<QComboBox*>(QStringLiteral("eventList"))) {
+        events->clear();
+    }
+    showGroupState();
+}
+
+void CConsoleDlg::onQuit()
+{
+    if (model_.ConfirmQuit()) {
+        QDialog::reject();
+    }
+}
+
+void CConsoleDlg::reject()
+{
+    if (model_.ConfirmClose()) {
+        QDialog::reject();
+    }
+}
+
+} // namespace halyard

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "halyard/console/consolemodel.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QListWidget;
+class QTabBar;
+class QStackedWidget;
+class QWidget;
+
+namespace halyard {
+
+class CConsoleKeyFilter;
+class CServerLog;
+
+// The console's main window: the command bar, the client panel, the media
+// library, the schedule area and the program area. Shown modally after the
+// login; closing it ends the program.
+class CConsoleDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CConsoleDlg(QWidget* parent = nullptr);
+    ~CConsoleDlg() override;
+
+    // The window's start-up steps; call once before showing it.
+    void Initialize();
+
+    CConsoleModel& Model() { return model_; }
+    const CConsoleModel::StartResult& StartState() const { return start_; }
+    // The control with the given number, or nullptr.
+    QWidget* Control(int id) const;
+
+public slots:
+    void reject() override; // the close box: the quit question
+
+signals:
+    void deleteRequested(); // the Delete key's message
+
+private:
+    void buildUi();
+    QWidget* buildCommandBar();
+    QWidget* buildClientPanel();
+    QWidget* buildLibrary();
+    QWidget* buildSchedule();
+    QWidget* buildProgramArea();
+    void setInitialState();
+    void registerTooltips();
+
+    void onQuit();
+    void onModeChanged(int index);
+    void onGroupChanged(int index);
+    void onSlotTabChanged(int index);
+    void showGroupState();
+
+    CConsoleModel model_;
+    CConsoleModel::StartResult start_;
+    CConsoleKeyFilter* keys_ = nullptr;
+    CServerLog* serverLog_ = nullptr;
+
+    QComboBox* groupBox_ = nullptr;
+    QComboBox* modeBox_ = nullptr;
+    QTabBar* slotTabs_ = nullptr;
+    QListWidget* logList_ = nullptr;
+    QStackedWidget* panels_ = nullptr;
+    bool updatingBoxes_ = false;
+};
+
+} // namespace halyard

@@ -1,0 +1,253 @@
+#include "halyard/console/consoledlg.h"
+#include "halyard/console/controlids.h"
+#include "testsupport/scriptedprompts.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace ctrl = halyard::ctrl;
+using tessel::PromptAnswer;
+using tessel::PromptKind;
+
+namespace {
+
+class ConsoleWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <class W> W* control(int id)
+    {
+        auto* widget = qobject_cast<W*>(window.Control(id));
+        EXPECT_NE(widget, nullptr) << id;
+        return widget;
+    }
+
+    vexotest::ScriptedPrompts prompts;
+    halyard::CConsoleDlg window;
+};
+
+TEST_F(ConsoleWindow, EveryControlCarriesItsNumberAndAName)
+{
+    const int ids[] = {1001, 1002, 1003, 1004, 1008, 1005, 1110, 1006, 1044, 1114, 1112,
+                       1113, 1118, 1119, 1115, 1116, 1117, 1120, 9056, 1138, 1023, 113,
+                       114,  116,  1059, 1060, 1161, 1159, 1136, 1137, 1156, 1157, 1158,
+                       1160, 1024, 1039, 1037, 1012, 1013, 1014, 1015, 1016, 1099, 1009,
+                       1100, 1089, 1095, 1097, 1142, 1144, 1145, 1146, 1139, 1028, 1131,
+                       1091, 1087, 1088, 1134, 1135, 1125, 1128, 1129, 1078, 1132};
+    std::set<int> seen;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const QVariant id = widget->property("ctrlId");
+        if (id.isValid()) {
+            EXPECT_TRUE(seen.insert(id.toInt()).second) << "twice: " << id.toInt();
+            EXPECT_FALSE(widget->objectName().isEmpty()) << id.toInt();
+        }
+    }
+    for (int id : ids) {
+        EXPECT_TRUE(seen.count(id)) << "missing: " << id;
+    }
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vexodesk-V1.09X"));
+    EXPECT_FALSE(window.Control(ctrl::ServerLog)->isVisible());
+}
+
+TEST_F(ConsoleWindow, LaterCommandsAreDisabledAndSayWhatTheyWillDo)
+{
+    for (int id : {ctrl::NewGroup, ctrl::Configuration, ctrl::SaveInactive, ctrl::UpdateInactive,
+                   ctrl::AddClient, ctrl::DelClient, ctrl::ViewClient, ctrl::ViewVideos,
+                   ctrl::ClientConfig, ctrl::RotateLeft}) {
+        QWidget* widget = window.Control(id);
+        ASSERT_NE(widget, nullptr) << id;
+        EXPECT_FALSE(widget->isEnabled()) << id;
+        EXPECT_FALSE(widget->toolTip().isEmpty()) << id;
+    }
+    EXPECT_TRUE(window.Control(ctrl::ChangePassword)->isEnabled());
+    EXPECT_TRUE(window.Control(ctrl::Quit)->isEnabled());
+}
+
+TEST_F(ConsoleWindow, EnterAndEscapeNeverCloseTheWindow)
+{
+    auto* quit = control<QAbstractButton>(ctrl::Quit);
+    for (QWidget* target : {static_cast<QWidget*>(&window), static_cast<QWidget*>(quit),
+                            window.Control(ctrl::GroupBox)}) {
+        for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(target, static_cast<Qt::Key>(key));
+        }
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(prompts.Prompts().empty());
+}
+
+TEST_F(ConsoleWindow, CloseBoxAsksOnlyTheQuitQuestion)
+{
+    window.Model().SetProgramChanged(true);
+    prompts.Plan(PromptAnswer::Cancel);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_EQ(prompts.Prompts()[0].caption, "Warning");
+    EXPECT_EQ(prompts.Prompts()[0].text, "Are you sure to quit Vexo!?");
+    EXPECT_EQ(prompts.Prompts()[0].kind, PromptKind::AskOkCancel);
+
+    prompts.Plan(PromptAnswer::Ok);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
+struct QuitCase
+{
+    PromptAnswer save;
+    PromptAnswer quit;
+    int saved;
+    bool closed;
+};
+
+TEST_F(ConsoleWindow, QuitWithAChangedProgramAsksToSaveFirst)
+{
+    int saved = 0;
+    halyard::CConsoleModel::Hooks hooks;
+    hooks.saveProgram = [&saved] {
+        ++saved;
+        return true;
+    };
+    window.Model().SetHooks(hooks);
+    auto* quit = control<QAbstractButton>(ctrl::Quit);
+
+    const QuitCase cases[] = {{PromptAnswer::Cancel, PromptAnswer::Cancel, 0, false},
+                              {PromptAnswer::Ok, PromptAnswer::Cancel, 1, false},
+                              {PromptAnswer::Ok, PromptAnswer::Ok, 1, true}};
+    for (const QuitCase& c : cases) {
+        saved = 0;
+        prompts.Clear();
+        window.Model().SetProgramChanged(true);
+        prompts.Plan(c.save);
+        prompts.Plan(c.quit);
+        quit->click();
+        ASSERT_EQ(prompts.Prompts().size(), 2u);
+        EXPECT_EQ(prompts.Prompts()[0].text,
+                  "The program has been changed.Would you like to save it?");
+        EXPECT_EQ(prompts.Prompts()[1].text, "Are you sure to quit Vexo!?");
+        EXPECT_EQ(prompts.Prompts()[1].caption, "Warning");
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(window.Model().ProgramChanged(), c.save != PromptAnswer::Ok);
+        EXPECT_EQ(window.isVisible(), !c.closed);
+    }
+}
+
+TEST_F(ConsoleWindow, QuitWithoutChangesAsksOnlyToQuit)
+{
+    prompts.Plan(PromptAnswer::Cancel);
+    control<QAbstractButton>(ctrl::Quit)->click();
+    ASSERT_EQ(prompts.Texts(), std::vector<std::string>{"Are you sure to quit Vexo!?"});
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(ConsoleWindow, NumericFieldsTakeDigitsAndBackspaceOnly)
+{
+    for (int id : {ctrl::Volume, ctrl::VideoRepeat}) {
+        auto* field = control<QLineEdit>(id);
+        field->setEnabled(true); // the entry settings come alive with a play-list entry
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("1a2-b.3 "));
+        EXPECT_EQ(field->text(), QStringLiteral("123")) << id;
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_EQ(field->text(), QStringLiteral("12")) << id;
+        QTest::keyClick(field, Qt::Key_7, Qt::KeypadModifier);
+        EXPECT_EQ(field->text(), QStringLiteral("127")) << id;
+        field->setCursorPosition(0);
+        QTest::keyClick(field, Qt::Key_Delete);
+        EXPECT_EQ(field->text(), QStringLiteral("127")) << id;
+    }
+    // Other fields keep every key.
+    auto* time = control<QLineEdit>(ctrl::DisplayTime);
+    time->setEnabled(true);
+    QTest::keyClicks(time, QStringLiteral("1a"));
+    EXPECT_EQ(time->text(), QStringLiteral("1a"));
+}
+
+TEST_F(ConsoleWindow, DeleteKeySendsTheDeleteCommandOncePerPress)
+{
+    QSignalSpy spy(&window, &halyard::CConsoleDlg::deleteRequested);
+    int deleted = 0;
+    halyard::CConsoleModel::Hooks hooks;
+    hooks.deleteSelected = [&deleted] { ++deleted; };
+    window.Model().SetHooks(hooks);
+
+    QTest::keyClick(window.Control(ctrl::ClientList), Qt::Key_Delete);
+    QTest::keyClick(window.Control(ctrl::MediaLibrary), Qt::Key_Delete);
+    QTest::keyClick(control<QLineEdit>(ctrl::Volume), Qt::Key_Delete);
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_EQ(deleted, 3);
+}
+
+TEST_F(ConsoleWindow, BeforeAGroupIsChosenTheScheduleIsDisabled)
+{
+    window.Initialize();
+    EXPECT_FALSE(window.Control(ctrl::Timeline)->isEnabled());
+    EXPECT_FALSE(window.Control(ctrl::Weekly)->isEnabled());
+    EXPECT_FALSE(window.Control(ctrl::SlotTabs)->isEnabled());
+    EXPECT_FALSE(window.Control(ctrl::ModeBox)->isVisible());
+    EXPECT_FALSE(window.Control(ctrl::EventAdd)->isVisible());
+    EXPECT_TRUE(window.Control(ctrl::Timeline)->isVisible());
+    EXPECT_EQ(control<QComboBox>(ctrl::GroupBox)->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(ctrl::ModeBox)->currentText(), QStringLiteral(" Update All"));
+    EXPECT_EQ(window.Control(ctrl::EditGroup)->toolTip(), QStringLiteral("Edit the group"));
+    EXPECT_EQ(window.Control(ctrl::Pause)->toolTip(), QStringLiteral("Pause"));
+}
+
+TEST_F(ConsoleWindow, ModeSwitchShowsItsMessageAndHidesThePlayListsOfUpdates)
+{
+    window.Initialize();
+    auto* groups = control<QComboBox>(ctrl::GroupBox);
+    groups->addItems({QStringLiteral("Lobby"), QStringLiteral("Hall")});
+    groups->setCurrentIndex(0);
+    auto* mode = control<QComboBox>(ctrl::ModeBox);
+    EXPECT_TRUE(mode->isVisible());
+    EXPECT_TRUE(window.Control(ctrl::Timeline)->isEnabled());
+
+    mode->setCurrentIndex(1);
+    EXPECT_TRUE(window.Model().InstantMessage());
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{" Change to Instant Message Mode "});
+    EXPECT_FALSE(window.Control(ctrl::VideoList)->isVisible());
+    EXPECT_FALSE(window.Control(ctrl::PictureList)->isVisible());
+    EXPECT_TRUE(window.Control(ctrl::MessageList)->isVisible());
+    EXPECT_FALSE(window.Control(ctrl::Timeline)->isEnabled());
+
+    // Another group: back to update mode, without a message.
+    groups->setCurrentIndex(1);
+    EXPECT_FALSE(window.Model().InstantMessage());
+    EXPECT_EQ(mode->currentIndex(), 0);
+    EXPECT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_TRUE(window.Control(ctrl::VideoList)->isVisible());
+
+    mode->setCurrentIndex(1);
+    mode->setCurrentIndex(0);
+    EXPECT_EQ(prompts.Prompts().back().text, " Change to Update Mode ");
+    EXPECT_EQ(prompts.Prompts().back().caption, "Vexodesk");
+}
+
+TEST_F(ConsoleWindow, WithoutEventModeTheTabsHaveNoPages)
+{
+    window.Initialize();
+    auto* groups = control<QComboBox>(ctrl::GroupBox);
+    groups->addItem(QStringLiteral("Lobby"));
+    groups->setCurrentIndex(0);
+    EXPECT_EQ(control<QTabBar>(ctrl::SlotTabs)->count(), 0);
+    EXPECT_FALSE(window.Model().EventSlots());
+}
+
+} // namespace

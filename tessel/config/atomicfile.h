@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tessel/tessel_export.h"
+
+#include <string>
+#include <string_view>
+
+// Whole-file reads and crash-safe whole-file rewrites.
+//
+// WriteFileAtomic writes the bytes to a temporary file beside the target,
+// flushes it to disk and renames it over the target, so a reader sees either
+// the old file or the new one, never a part. An existing target keeps its
+// permission bits. On any failure (no room, no rights, the target is a
+// folder, ...) the temporary file is removed, the previous file is left
+// exactly as it was and the result is false.
+
+namespace tessel {
+
+TESSEL_API bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// Reads the whole file into out (bytes as stored, NUL bytes included).
+// False, with out emptied, when the file cannot be opened or read.
+TESSEL_API bool ReadWholeFile(const std::string& path, std::string& out);
+
+} // namespace tessel

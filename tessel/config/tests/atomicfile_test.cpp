@@ -1,0 +1,89 @@
+#include "tessel/config/atomicfile.h"
+
+#include "tessel/config/tests/testfiles.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+using configtest::bytesOf;
+using configtest::TempDir;
+
+namespace {
+
+std::size_t entriesIn(const std::string& dir)
+{
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(AtomicFile, WritesAndReadsBytesExactly)
+{
+    TempDir dir;
+    const std::string path = dir / "file";
+    const std::string bytes("a\0b\r\nc\xff", 7);
+    ASSERT_TRUE(tessel::WriteFileAtomic(path, bytes));
+    EXPECT_EQ(bytesOf(path), bytes);
+    ASSERT_TRUE(tessel::WriteFileAtomic(path, ""));
+    EXPECT_EQ(bytesOf(path), "");
+    EXPECT_EQ(entriesIn(dir.path()), 1u); // no temporary file left behind
+}
+
+TEST(AtomicFile, KeepsThePermissionsOfTheFileItReplaces)
+{
+    TempDir dir;
+    const std::string path = dir / "secret";
+    ASSERT_TRUE(tessel::WriteFileAtomic(path, "one"));
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    ASSERT_TRUE(tessel::WriteFileAtomic(path, "two"));
+    struct stat st
+    {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(AtomicFile, AFullDiskLeavesTheOldFile)
+{
+    TempDir dir;
+    const std::string path = dir / "Dsp.ini";
+    ASSERT_TRUE(tessel::WriteFileAtomic(path, "old content"));
+
+    // A file-size limit makes every write past 16 bytes fail, as a full disk
+    // would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = tessel::WriteFileAtomic(path, std::string(4096, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(bytesOf(path), "old content");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+TEST(AtomicFile, RefusesWhatItCannotReplace)
+{
+    TempDir dir;
+    const std::string folder = dir / "folder";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    EXPECT_FALSE(tessel::WriteFileAtomic(folder, "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(tessel::WriteFileAtomic(dir / "missing/file", "x"));
+    EXPECT_FALSE(tessel::WriteFileAtomic("", "x"));
+
+    std::string out = "stale";
+    EXPECT_FALSE(tessel::ReadWholeFile(dir / "none", out));
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(tessel::ReadWholeFile(folder, out));
+}
+
+} // namespace

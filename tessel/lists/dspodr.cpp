@@ -1,0 +1,68 @@
+#include "tessel/lists/dspodr.h"
+
+#include "tessel/core/seams.h"
+
+#include <fstream>
+
+namespace {
+// String 7001 of the library's table.
+constexpr const char* kBadOrderList = "The order list file's format is wrong!";
+constexpr const char* kCaption = "Vexodesk";
+} // namespace
+
+DSPODR::DSPODR() = default;
+
+DSPODR::DSPODR(std::string fileName) : CMyList(std::move(fileName)) {}
+
+DSPODR::~DSPODR() = default;
+
+bool DSPODR::SetBaseUrl(const char* location)
+{
+    if (location == nullptr || *location == '\0') {
+        return false;
+    }
+    if (GetCount() == 0) {
+        const int record = NewRecord();
+        AddCmd(record, "BASEURL");
+        AddCmd(record, location);
+        return true;
+    }
+    ListCmd* first = GetRecord(0);
+    if (!first->commands.empty() && first->commands.front() == "BASEURL") {
+        if (first->commands.size() < 2) {
+            first->commands.emplace_back(location);
+        } else {
+            first->commands[1] = location;
+        }
+        return true;
+    }
+    tessel::ShowMessage(tessel::PromptKind::Tell, kCaption, kBadOrderList);
+    return false;
+}
+
+int DSPODR::AddFromFile(const char* path)
+{
+    if (path == nullptr || *path == '\0') {
+        return 0;
+    }
+    try {
+        std::ifstream file(path, std::ios::in | std::ios::binary);
+        if (!file.is_open()) {
+            return -3;
+        }
+        // Read as a list of its own, then take its records: comments of the
+        // other file must not replace this list's comment.
+        struct Reader : CMyList
+        {
+            using CMyList::ReadFrom;
+        } other;
+        const int added = other.ReadFrom(file);
+        for (int r = 0; r < other.GetCount(); ++r) {
+            const int record = NewRecord();
+            *GetRecord(record) = *other.GetRecord(r);
+        }
+        return added;
+    } catch (...) {
+        return -3;
+    }
+}

@@ -1,0 +1,80 @@
+#include "tessel/lists/dspsch.h"
+
+#include "tessel/lists/keyorders.h"
+#include "tessel/lists/listmode.h"
+#include "tessel/lists/recordbuilding.h"
+
+#include <ctime>
+
+namespace {
+
+std::string TimeOfDay(long seconds)
+{
+    const std::time_t when = seconds;
+    std::tm local{};
+    if (localtime_r(&when, &local) == nullptr) {
+        return "00:00:00";
+    }
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
+} // namespace
+
+DSPSCH::DSPSCH()
+{
+    InitSort();
+}
+
+DSPSCH::DSPSCH(std::string fileName) : CMyList(std::move(fileName))
+{
+    InitSort();
+}
+
+DSPSCH::~DSPSCH() = default;
+
+void DSPSCH::InitSort()
+{
+    m_scheduleOrder = keyorders::Schedule();
+    m_weekly = "1111111";
+}
+
+int DSPSCH::ScheduleAddList(int kind, long start, long end, const char* movieList,
+                            const char* messageList1, const char* messageList2,
+                            const char* messageList3, const char* imageList1,
+                            const char* imageList2, const char* imageList3, const char* playingMode)
+{
+    using tessel::lists::AddRecord;
+    if (tessel::lists::InstantMessageMode()) {
+        return AddRecord(*this, "default", {{"instmsg_list", "list_im"}});
+    }
+    if (kind == 0) {
+        return AddRecord(*this, "default",
+                         {{"movie_list", movieList},
+                          {"message1_list", messageList1},
+                          {"message2_list", messageList2},
+                          {"message3_list", messageList3},
+                          {"image1_list", imageList1},
+                          {"image2_list", imageList2},
+                          {"image3_list", imageList3},
+                          {"instmsg_list", "list_im"},
+                          {"pl", playingMode}});
+    }
+    if (kind == 1) {
+        const std::string startText = TimeOfDay(start);
+        const std::string endText = TimeOfDay(end);
+        return AddRecord(*this, "timeslot",
+                         {{"st", startText.c_str()},
+                          {"et", endText.c_str()},
+                          {"movie_list", movieList},
+                          {"message1_list", messageList1},
+                          {"message2_list", messageList2},
+                          {"message3_list", messageList3},
+                          {"image1_list", imageList1},
+                          {"image2_list", imageList2},
+                          {"image3_list", imageList3},
+                          {"pl", playingMode}});
+    }
+    return -3;
+}
