@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,10 +95,21 @@ int createTemp(const std::string& path, std::string& temp)
 
 } // namespace
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes)
+bool WriteFileAtomic(const std::string& link, std::string_view bytes)
 {
-    if (path.empty() || path.back() == '/') {
+    if (link.empty() || link.back() == '/') {
         return false;
+    }
+    // A symbolic link stays a link: the file it points to is replaced.
+    std::string path = link;
+    struct stat own
+    {};
+    if (::lstat(link.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(link.c_str(), resolved) == nullptr) {
+            return false;
+        }
+        path = resolved;
     }
     struct stat old
     {};
