@@ -1,5 +1,7 @@
 #include "tessel/config/atomicfile.h"
 
+#include "tessel/config/private/uniquefd.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -12,32 +14,7 @@
 namespace tessel {
 namespace {
 
-// Closes a descriptor when it leaves scope.
-class Fd
-{
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    // Closes now and reports whether the close (the last chance to see a
-    // write error on some file systems) succeeded.
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
+using Fd = detail::UniqueFd;
 
 bool writeAll(int fd, std::string_view bytes)
 {
