@@ -2,7 +2,6 @@
 
 #include "tessel/config/private/makefolders.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <mutex>
