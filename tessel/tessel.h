@@ -20,3 +20,7 @@
 #include "tessel/lists/paramtable.h"
 #include "tessel/ping/ping.h"
 #include "tessel/media/mediainspection.h"
+#include "tessel/protocol/commands.h"
+#include "tessel/protocol/dsp.h"
+#include "tessel/protocol/link.h"
+#include "tessel/server/webserver.h"

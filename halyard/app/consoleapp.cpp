@@ -1,5 +1,6 @@
 #include "halyard/app/consoleapp.h"
 
+#include "corvane/controls/messageboxsink.h"
 #include "halyard/app/instancelock.h"
 #include "halyard/app/languagemodule.h"
 #include "halyard/console/consoledlg.h"
@@ -44,15 +45,26 @@ bool CConsoleApp::parseArguments()
     return true;
 }
 
-void CConsoleApp::installMessageSink()
+CConsoleApp::~CConsoleApp()
+{
+    tessel::SetEventPump({});
+}
+
+void CConsoleApp::installSeams()
 {
     tessel::SetEventPump([] { QCoreApplication::processEvents(); });
+    // Without a screen nobody could answer a message box: messages then go to
+    // standard error, as the default sink writes them.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        messageBoxes_ = std::make_unique<corvane::MessageBoxSink>();
+    }
 }
 
 int CConsoleApp::Run()
 {
     parseArguments();
-    installMessageSink();
+    installSeams();
 
     CInstanceLock lock;
     if (!lock.TryLock()) {
@@ -63,7 +75,6 @@ int CConsoleApp::Run()
     CConsoleDlg window;
     window.Initialize();
     window.exec();
-    tessel::SetEventPump({});
     return 0;
 }
 

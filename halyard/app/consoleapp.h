@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <memory>
+
 class QApplication;
+
+namespace corvane {
+class MessageBoxSink;
+}
 
 namespace halyard {
 
@@ -12,16 +18,18 @@ class CConsoleApp
 {
 public:
     explicit CConsoleApp(QApplication& app);
+    ~CConsoleApp();
 
     // Runs the console; the result is the program's exit status.
     int Run();
 
 private:
     bool parseArguments();
-    void installMessageSink();
+    void installSeams();
 
     QApplication& app_;
     QString home_;
+    std::unique_ptr<corvane::MessageBoxSink> messageBoxes_;
 };
 
 } // namespace halyard

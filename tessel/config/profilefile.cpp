@@ -116,8 +116,24 @@ struct Found
     std::optional<Line> entry;
     // Where a new entry of the section goes: after its last non-blank line.
     std::size_t insertAt = 0;
-    bool insertNeedsLineEnd = false;
+    // What the line before insertAt lacks to be ended: nothing, "\n" after
+    // a lone CR, or CR LF.
+    std::string_view insertLineEnd;
 };
+
+// What completes the line end of the text's last line.
+std::string_view missingLineEnd(std::string_view text)
+{
+    if (text.empty() || text.back() == '\n') {
+        return {};
+    }
+    return text.back() == '\r' ? std::string_view("\n") : kLineEnd;
+}
+
+std::string_view missingLineEnd(std::string_view text, const Line& line)
+{
+    return missingLineEnd(text.substr(0, line.end));
+}
 
 Found find(std::string_view text, std::string_view section, std::string_view key)
 {
@@ -133,7 +149,7 @@ Found find(std::string_view text, std::string_view section, std::string_view key
                 inSection = true;
                 found.section = true;
                 found.insertAt = line->end;
-                found.insertNeedsLineEnd = line->end == line->contentEnd;
+                found.insertLineEnd = missingLineEnd(text, *line);
             }
             continue;
         }
@@ -146,7 +162,7 @@ Found find(std::string_view text, std::string_view section, std::string_view key
         }
         if (!trim(text.substr(line->begin, line->contentEnd - line->begin)).empty()) {
             found.insertAt = line->end;
-            found.insertNeedsLineEnd = line->end == line->contentEnd;
+            found.insertLineEnd = missingLineEnd(text, *line);
         }
     }
     return found;
@@ -188,9 +204,7 @@ bool keyAllowed(std::string_view key)
 
 void endLastLine(std::string& text)
 {
-    if (!text.empty() && text.back() != '\n') {
-        text.append(kLineEnd);
-    }
+    text.append(missingLineEnd(text));
 }
 
 // Reads the file that is about to be rewritten. A missing file is an empty
@@ -246,9 +260,7 @@ bool ProfileFile::WriteValue(std::string& text, std::string_view section, std::s
     }
     if (found.section) {
         entry.append(kLineEnd);
-        if (found.insertNeedsLineEnd) {
-            entry.insert(0, kLineEnd);
-        }
+        entry.insert(0, found.insertLineEnd);
         text.insert(found.insertAt, entry);
         return true;
     }

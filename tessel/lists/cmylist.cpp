@@ -1,6 +1,6 @@
 #include "tessel/lists/cmylist.h"
 
-#include "tessel/lists/atomicfile.h"
+#include "tessel/config/atomicfile.h"
 #include "tessel/lists/listmode.h"
 
 #include <cstdlib>
@@ -279,14 +279,23 @@ int CMyList::SaveToFile(const KeyOrder* order)
         m_fileName.find("list_im", 1) == std::string::npos) {
         return 0;
     }
+    const int written = WriteWholeFile(order);
+    return written == kFileError ? kFileError : (instantMode ? 0 : written);
+}
+
+int CMyList::WriteWholeFile(const KeyOrder* order)
+{
+    if (m_fileName.empty()) {
+        return kFileError;
+    }
     try {
-        if (!tessel::lists::WriteFileAtomically(m_fileName, FileText(order))) {
+        if (!tessel::WriteFileAtomic(m_fileName, FileText(order))) {
             return kFileError;
         }
     } catch (...) {
         return kFileError;
     }
-    return instantMode ? 0 : GetCount();
+    return GetCount();
 }
 
 void CMyList::MoveUp(int record)

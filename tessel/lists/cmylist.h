@@ -69,6 +69,9 @@ public:
 protected:
     // The reading part of InitList, on any stream.
     int ReadFrom(std::istream& in);
+    // Writes the whole list whatever the console's mode; the number of records
+    // written, or -3 (no file name, failed write: the old file stays).
+    int WriteWholeFile(const KeyOrder* order);
 
 private:
     static void UpgradeScheduleLine(std::string& line);

@@ -1,5 +1,7 @@
 #include "tessel/lists/keyorders.h"
 
+#include "tessel/lists/listmode.h"
+
 namespace keyorders {
 
 const KeyOrder& Video()
@@ -58,12 +60,12 @@ const KeyOrder& Schedule()
     return order;
 }
 
-const KeyOrder* ForPlayList(const std::string& baseName, bool instantMode)
+const KeyOrder* ForPlayList(const std::string& baseName)
 {
     const auto has = [&baseName](const char* part) {
         return baseName.find(part) != std::string::npos;
     };
-    if (instantMode) {
+    if (tessel::lists::InstantMessageMode()) {
         return has("im") ? &InstantMessage() : nullptr;
     }
     if (has("video")) {

@@ -14,8 +14,8 @@ TESSEL_API const KeyOrder& Color();
 TESSEL_API const KeyOrder& Schedule();
 
 // The play-list order for a file's base name: "video", else "pic", else "msg"
-// or "txt", else "im"; null for any other name. In the instant-message mode
-// only "im" names get an order.
-TESSEL_API const KeyOrder* ForPlayList(const std::string& baseName, bool instantMode);
+// or "txt", else "im"; null for any other name. While the console is in its
+// instant-message mode only "im" names get an order.
+TESSEL_API const KeyOrder* ForPlayList(const std::string& baseName);
 
 } // namespace keyorders

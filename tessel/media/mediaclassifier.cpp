@@ -45,11 +45,12 @@ std::string MediaClassifier::audioCodec(const StreamFacts& audio)
             return "MPEG-2 L3";
         }
     }
-    // Wave format tags of AVI files: 0x55 MPEG layer 3, 1 PCM.
+    // Wave format tags of AVI and Wave files: 0x55 MPEG layer 3, 1 PCM.
     if (audio.codecId == "55" || audio.codecId == "1") {
         return audio.codecId;
     }
-    if (audio.format == "PCM") {
+    // Integer PCM outside AVI (Wave, MPEG, QuickTime); float PCM is not tag 1.
+    if (audio.format == "PCM" && audio.formatProfile != "Float") {
         return "1";
     }
     return audio.codecId.empty() ? audio.format : audio.codecId;

@@ -33,8 +33,12 @@ int writeType(unsigned char* out, const char* type, int result)
 
 int GetMediaTypeEx(const char* path, char* video, char* audio, int size)
 {
-    const MediaType type =
-        MediaInspector(MediaInfoLibrary::process()).typeOf(path != nullptr ? path : "");
+    MediaType type{"null", "null"};
+    try {
+        type = MediaInspector(MediaInfoLibrary::process()).typeOf(path != nullptr ? path : "");
+    } catch (...) {
+        // Nothing may leave the library; an inspection that failed is "null".
+    }
     copyCut(type.video, video, size);
     copyCut(type.audio, audio, size);
     return 0;
@@ -45,7 +49,11 @@ int GetMediaDuration(const char* path)
     if (path == nullptr) {
         return 0;
     }
-    return MediaInspector(MediaInfoLibrary::process()).durationOf(path);
+    try {
+        return MediaInspector(MediaInfoLibrary::process()).durationOf(path);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int FindType(const unsigned char* buffer, int length, unsigned char* out, int outSize)

@@ -3,12 +3,13 @@
 #include "tessel/ping/echocounters.h"
 #include "tessel/ping/echorequest.h"
 
-#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+// After the socket headers: the raw-socket filter of Linux.
+#include <linux/icmp.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -25,10 +27,6 @@ namespace {
 constexpr auto kWait = std::chrono::seconds(1);
 constexpr std::size_t kReceiveBuffer = 1500;
 constexpr std::size_t kIcmpHeader = 8;
-
-// Linux raw-socket filter: a set bit drops that ICMP type.
-constexpr int kSolRaw = 255;
-constexpr int kIcmpFilter = 1;
 
 class Socket
 {
@@ -67,12 +65,13 @@ std::optional<sockaddr_in> resolve(const std::string& host)
     }
     addrinfo hints{};
     hints.ai_family = AF_INET;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) {
+    addrinfo* list = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &list) != 0 || list == nullptr) {
         return std::nullopt;
     }
+    const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> found(list, &::freeaddrinfo);
     std::optional<sockaddr_in> address;
-    for (const addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {
+    for (const addrinfo* entry = found.get(); entry != nullptr; entry = entry->ai_next) {
         if (entry->ai_family == AF_INET && entry->ai_addrlen >= sizeof(sockaddr_in)) {
             sockaddr_in first{};
             std::copy_n(reinterpret_cast<const unsigned char*>(entry->ai_addr), sizeof first,
@@ -82,7 +81,6 @@ std::optional<sockaddr_in> resolve(const std::string& host)
             break;
         }
     }
-    ::freeaddrinfo(found);
     return address;
 }
 
@@ -105,10 +103,10 @@ Socket openRaw()
     Socket socket(::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP));
     if (socket.valid()) {
         // A raw socket sees every ICMP packet of the host; let only echo
-        // replies through.
-        const std::uint32_t dropAllButEchoReply = ~(1U << EchoRequest::kTypeEchoReply);
-        ::setsockopt(socket.fd(), kSolRaw, kIcmpFilter, &dropAllButEchoReply,
-                     sizeof dropAllButEchoReply);
+        // replies through (a set bit drops that type).
+        icmp_filter filter{};
+        filter.data = ~(1U << EchoRequest::kTypeEchoReply);
+        ::setsockopt(socket.fd(), SOL_RAW, ICMP_FILTER, &filter, sizeof filter);
     }
     return socket;
 }

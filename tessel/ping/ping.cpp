@@ -20,17 +20,27 @@ void SetPingProbe(PingProbe probe)
 
 bool Ping(int count, const std::string& host)
 {
-    PingProbe probe;
-    {
-        const std::lock_guard lock(g_probeMutex);
-        probe = g_probe;
+    try {
+        PingProbe probe;
+        {
+            const std::lock_guard lock(g_probeMutex);
+            probe = g_probe;
+        }
+        return probe ? probe(count, host) : IcmpPing(count, host);
+    } catch (...) {
+        return false; // nothing may leave the library
     }
-    return probe ? probe(count, host) : IcmpPing(count, host);
 }
 
 bool IcmpPing(int count, const std::string& host)
 {
-    switch (IcmpProbe::run(count, host)) {
+    IcmpProbe::Outcome outcome = IcmpProbe::Outcome::NoAnswer;
+    try {
+        outcome = IcmpProbe::run(count, host);
+    } catch (...) {
+        return false;
+    }
+    switch (outcome) {
     case IcmpProbe::Outcome::Answered:
         return true;
     case IcmpProbe::Outcome::NoSocket:

@@ -84,6 +84,9 @@ Parse parseFrame(const std::string& buf, Request& out, std::size_t& used)
         const int count = hi * 16 + lo;
         pos = 6;
         for (int i = 0; i < count; ++i) {
+            if (pos < buf.size() && buf[pos] == '\0') {
+                break; // fewer fields than counted: the zero byte ends the request
+            }
             if (buf.size() < pos + 2) {
                 return Parse::Incomplete;
             }
@@ -252,17 +255,24 @@ void DspSimulator::reapWorkers(bool all)
     }
 }
 
-void DspSimulator::acceptLoop()
+bool DspSimulator::waitReadable(int fd) const
 {
-    while (!m_stopping) {
-        pollfd fds[2] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
+    for (;;) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return;
+            return false;
         }
-        if (fds[1].revents != 0) {
+        return fds[1].revents == 0;
+    }
+}
+
+void DspSimulator::acceptLoop()
+{
+    while (!m_stopping) {
+        if (!waitReadable(m_listenFd)) {
             return;
         }
         const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
@@ -331,14 +341,7 @@ void DspSimulator::serve(int fd)
     std::string pending;
     char chunk[8192];
     while (!m_stopping) {
-        pollfd fds[2] = {{fd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return;
-        }
-        if (fds[1].revents != 0) {
+        if (!waitReadable(fd)) {
             return;
         }
         const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
@@ -388,7 +391,7 @@ void DspSimulator::serve(int fd)
 
             bool closeHalfWay = false;
             const std::optional<std::string> reply = answer(request, closeHalfWay);
-            if (!reply) {
+            if (!reply || reply->empty()) {
                 continue;
             }
             std::chrono::milliseconds delay;

@@ -84,8 +84,8 @@ public:
     void setReplyDelay(std::chrono::milliseconds delay);
     // The next reply only comes this late.
     void delayNextReply(std::chrono::milliseconds delay);
-    // Answers every request with this code by these exact bytes; nullopt
-    // goes back to the normal answer.
+    // Answers every request with this code by these exact bytes (an empty
+    // text: no answer at all); nullopt goes back to the normal answer.
     void setCannedReply(const std::string& code, std::optional<std::string> bytes);
     // The next reply to this code stops half-way and the connection closes.
     void closeDuringNextReply(const std::string& code);
@@ -114,6 +114,8 @@ private:
         std::shared_ptr<std::atomic<bool>> done;
     };
 
+    // Waits until fd has data; false once the simulator stops.
+    bool waitReadable(int fd) const;
     void acceptLoop();
     void serve(int fd);
     void reapWorkers(bool all);

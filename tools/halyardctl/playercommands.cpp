@@ -1,7 +1,228 @@
+// Player commands: each connects, does its work and disconnects.
+
 #include "tools/halyardctl/commandregistry.h"
 
-namespace halyardctl {
+#include "tessel/core/seams.h"
+#include "tessel/protocol/commands.h"
+#include "tessel/protocol/link.h"
 
-void registerPlayerCommands(CommandRegistry& /*registry*/) {}
+#include <charconv>
+#include <cstdint>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+namespace halyardctl {
+namespace {
+
+constexpr int kDefaultPort = 5001;
+constexpr int kTextSize = 4096;
+
+// An open connection for the length of one command.
+class Session
+{
+public:
+    explicit Session(const Invocation& invocation)
+        : m_port(invocation.options.port.value_or(kDefaultPort)),
+          m_handle(tessel::Connect(invocation.host.c_str(), static_cast<std::uint16_t>(m_port),
+                                   invocation.options.key.c_str()))
+    {}
+    ~Session()
+    {
+        if (tessel::IsConnected(m_handle)) {
+            tessel::Disconnect(m_handle);
+        }
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    tessel::DSP* handle() const { return m_handle; }
+
+    // The exit status and message when the connection did not open.
+    int failure(const Invocation& invocation) const
+    {
+        const std::string where = invocation.host + ":" + std::to_string(m_port);
+        if (m_handle == tessel::KeyRefusedHandle()) {
+            return fail(ExitKeyMismatch, "security key refused by " + where);
+        }
+        return fail(ExitNoConnection, "cannot connect to the player at " + where);
+    }
+
+private:
+    int m_port;
+    tessel::DSP* m_handle;
+};
+
+// Runs body with an open connection, after checking the argument count.
+template <typename Body>
+int withPlayer(const Invocation& invocation, std::size_t minArgs, std::size_t maxArgs,
+               const char* synopsis, Body body)
+{
+    if (invocation.args.size() < minArgs || invocation.args.size() > maxArgs) {
+        return fail(ExitUsage, std::string("usage: halyardctl HOST ") + synopsis);
+    }
+    Session session(invocation);
+    if (!tessel::IsConnected(session.handle())) {
+        return session.failure(invocation);
+    }
+    return body(session.handle());
+}
+
+int status(const Invocation& invocation)
+{
+    return withPlayer(invocation, 0, 0, "status", [](tessel::DSP* handle) {
+        char status[128] = {};
+        char version[128] = {};
+        char disk1[128] = {};
+        char disk2[128] = {};
+        if (tessel::GetStatus(handle, status, sizeof status) < 0) {
+            return fail(ExitFailed, "status query failed");
+        }
+        if (tessel::Get_Version(handle, version, sizeof version) < 0) {
+            return fail(ExitFailed, "version query failed");
+        }
+        if (tessel::Get_DiskSpace(handle, disk1, disk2, sizeof disk1) < 0) {
+            return fail(ExitFailed, "disk space query failed");
+        }
+        std::cout << "status: " << status << "\nversion: " << version << "\ndisk: " << disk1 << ' '
+                  << disk2 << '\n';
+        return static_cast<int>(ExitOk);
+    });
+}
+
+using Getter = int (*)(tessel::DSP*, const char*, char*, int);
+using Setter = int (*)(tessel::DSP*, const char*, const char*);
+
+Command getCommand(const char* name, const char* synopsis, const char* summary, Getter getter)
+{
+    return Command{name, synopsis, summary, true, [synopsis, getter](const Invocation& inv) {
+                       return withPlayer(inv, 1, 1, synopsis, [&](tessel::DSP* handle) {
+                           std::string value(kTextSize, '\0');
+                           if (getter(handle, inv.args[0].c_str(), value.data(), kTextSize) != 0) {
+                               return fail(ExitFailed, "cannot read " + inv.args[0]);
+                           }
+                           std::cout << value.c_str() << '\n';
+                           return static_cast<int>(ExitOk);
+                       });
+                   }};
+}
+
+Command setCommand(const char* name, const char* synopsis, const char* summary, Setter setter)
+{
+    return Command{name, synopsis, summary, true, [synopsis, setter](const Invocation& inv) {
+                       return withPlayer(inv, 2, 2, synopsis, [&](tessel::DSP* handle) {
+                           if (setter(handle, inv.args[0].c_str(), inv.args[1].c_str()) != 0) {
+                               return fail(ExitFailed, "cannot set " + inv.args[0]);
+                           }
+                           return static_cast<int>(ExitOk);
+                       });
+                   }};
+}
+
+std::string utcText(std::time_t seconds)
+{
+    std::tm tm{};
+    char text[64] = {};
+    if (::gmtime_r(&seconds, &tm) != nullptr) {
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &tm);
+    }
+    return text;
+}
+
+int time(const Invocation& invocation)
+{
+    return withPlayer(invocation, 0, 0, "time", [](tessel::DSP* handle) {
+        const int seconds = tessel::GetsystemTime(handle);
+        if (seconds < 0) {
+            return fail(ExitFailed, "cannot read the player's clock");
+        }
+        std::cout << seconds << ' ' << utcText(seconds) << '\n';
+        return static_cast<int>(ExitOk);
+    });
+}
+
+int settime(const Invocation& invocation)
+{
+    std::int64_t seconds = tessel::Now();
+    if (!invocation.args.empty()) {
+        const std::string& text = invocation.args[0];
+        std::int32_t value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+            return fail(ExitUsage, "bad seconds: " + text);
+        }
+        seconds = value;
+    }
+    return withPlayer(invocation, 0, 1, "settime [SECONDS]", [seconds](tessel::DSP* handle) {
+        if (tessel::SetsystemTime(handle, static_cast<std::int32_t>(seconds)) != 0) {
+            return fail(ExitFailed, "cannot set the player's clock");
+        }
+        return static_cast<int>(ExitOk);
+    });
+}
+
+int reboot(const Invocation& invocation)
+{
+    return withPlayer(invocation, 0, 0, "reboot", [](tessel::DSP* handle) {
+        if (tessel::Reboot(handle) != 0) {
+            return fail(ExitFailed, "the player did not confirm the restart");
+        }
+        return static_cast<int>(ExitOk);
+    });
+}
+
+int log(const Invocation& invocation)
+{
+    return withPlayer(invocation, 3, 3, "log FROM TO FILE", [&](tessel::DSP* handle) {
+        const auto& args = invocation.args;
+        unsigned size = 0;
+        unsigned checksum = 0;
+        if (tessel::GetLog(handle, args[0].c_str(), args[1].c_str(), &size, &checksum) != 0) {
+            return fail(ExitFailed, "the player did not prepare its play log");
+        }
+        if (size > static_cast<unsigned>(INT32_MAX - 5)) {
+            return fail(ExitFailed, "the player reports an impossible log size");
+        }
+        // The download's own message joins the one error line.
+        std::string reason;
+        tessel::SetMessageSink(
+            [&reason](tessel::PromptKind, const std::string&, const std::string& text) {
+                reason = ": " + text;
+                return tessel::PromptAnswer::Ok;
+            });
+        const int result = tessel::GetFile(handle, args[2].c_str(), static_cast<int>(size),
+                                           static_cast<int>(checksum));
+        tessel::SetMessageSink({});
+        if (result != 0) {
+            return fail(ExitFailed,
+                        "the play log could not be downloaded into " + args[2] + reason);
+        }
+        std::cout << size << " bytes written to " << args[2] << '\n';
+        return static_cast<int>(ExitOk);
+    });
+}
+
+} // namespace
+
+void registerPlayerCommands(CommandRegistry& registry)
+{
+    registry.add(
+        {"status", "status", "the player's status, software version and disk space", true, status});
+    registry.add(getCommand("getnet", "getnet NAME", "read a network setting of the player",
+                            tessel::GetNetConfigEx));
+    registry.add(setCommand("setnet", "setnet NAME VALUE", "change a network setting of the player",
+                            tessel::SetNetConfig));
+    registry.add(getCommand("getrs232", "getrs232 NAME", "read a serial-port setting of the player",
+                            tessel::GetRS232ConfigEx));
+    registry.add(setCommand("setrs232", "setrs232 NAME VALUE",
+                            "change a serial-port setting of the player", tessel::SetRS232Config));
+    registry.add(
+        {"time", "time", "the player's clock (seconds since 1970, and in UTC)", true, time});
+    registry.add({"settime", "settime [SECONDS]",
+                  "set the player's clock (seconds since 1970; default: now)", true, settime});
+    registry.add({"reboot", "reboot", "restart the player", true, reboot});
+    registry.add({"log", "log FROM TO FILE",
+                  "download the play log of the days FROM..TO (YYMMDD) into FILE", true, log});
+}
 
 } // namespace halyardctl

@@ -78,6 +78,7 @@ TEST(ProfileFile, WritesChangeOnlyWhatTheyMust)
         {"lastline", true, "Dir", "ROOTDIR", "/data/"},
         {"create", false, "Dir", "ROOTDIR", "/data/"},
         {"keepline", true, "Local", "SECURITY", "new"},
+        {"lonecr", true, "Dir", "ROOTDIR", "/data/"}, // a last line ending in a lone CR
     };
     for (const auto& c : cases) {
         TempDir dir;

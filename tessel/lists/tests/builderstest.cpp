@@ -1,6 +1,7 @@
 #include "tessel/core/seams.h"
+#include "tessel/lists/keyorders.h"
 #include "tessel/lists/listhandles.h"
-#include "tessel/lists/listmodeoverride.h"
+#include "tessel/lists/tests/consolehome.h"
 #include "tessel/lists/tests/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 #include <functional>
 
 namespace {
-
-class ModeGuard
-{
-public:
-    explicit ModeGuard(int mode) { tessel::lists::SetMessageModeOverride(mode); }
-    ~ModeGuard() { tessel::lists::SetMessageModeOverride(0); }
-};
 
 long LocalTime(int hour, int minute, int second)
 {
@@ -294,6 +288,37 @@ TEST(DSPODR, AddFromFile)
     EXPECT_EQ(order.AddFromFile(folder.file("missing").c_str()), -3);
     EXPECT_EQ(order.GetComment(), "#mine");
     EXPECT_EQ(order.FileText(nullptr), "#mine\r\nBASEURL http://x/\r\na 1 b\r\nc 2\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeyOrders, ForPlayListByNameAndMode)
+{
+    struct Case
+    {
+        const char* name;
+        int mode;
+        const KeyOrder* order;
+    };
+    const Case cases[] = {
+        {"list_txt", 0, &keyorders::Message()},
+        {"list_im", 0, &keyorders::InstantMessage()},
+        {"videob1", 0, &keyorders::Video()},
+        {"pic080000", 0, &keyorders::Picture()},
+        {"msg080000", 0, &keyorders::Message()},
+        {"video_pic", 0, &keyorders::Video()},
+        {"slist", 0, nullptr},
+        {"list_im", 1, &keyorders::InstantMessage()},
+        {"list_video", 1, nullptr},
+        {"list_txt", 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(c.mode));
+        const ModeGuard mode(c.mode);
+        EXPECT_EQ(keyorders::ForPlayList(c.name), c.order);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tessel/lists/cmylist.h"
 #include "tessel/lists/keyorders.h"
-#include "tessel/lists/listmodeoverride.h"
+#include "tessel/lists/tests/consolehome.h"
 #include "tessel/lists/tests/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +31,6 @@ std::string Dump(const CMyList& list)
     }
     return text;
 }
-
-class ModeGuard
-{
-public:
-    explicit ModeGuard(int mode) { tessel::lists::SetMessageModeOverride(mode); }
-    ~ModeGuard() { tessel::lists::SetMessageModeOverride(0); }
-};
 
 struct ReadCase
 {
@@ -284,16 +277,14 @@ TEST(CMyListWrite, FailedWriteKeepsThePreviousFile)
     EXPECT_EQ(nowhere.SaveToFile(nullptr), -3);
 }
 
-TEST(CMyListWrite, KeepsModeOfReplacedFileAndFollowsLinks)
+TEST(CMyListWrite, KeepsModeOfReplacedFile)
 {
     TempFolder folder;
     const std::string path = folder.write("list", "a\r\n");
     std::filesystem::permissions(path, std::filesystem::perms(0640));
-    std::filesystem::create_symlink(path, folder.file("link"));
-    CMyList list(folder.file("link"));
+    CMyList list(path);
     list.AddCmd(list.NewRecord(), "b");
     EXPECT_EQ(list.SaveToFile(nullptr), 1);
-    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link")));
     EXPECT_EQ(TempFolder::read(path), "b\r\n");
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
 }

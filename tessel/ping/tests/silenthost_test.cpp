@@ -1,9 +1,11 @@
 #include "tessel/ping/echorequest.h"
 #include "tessel/ping/icmpprobe.h"
+#include "tessel/ping/ping.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <grp.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
@@ -30,6 +32,9 @@ enum ChildResult : int
     ChildAnsweredSilent = 11,
     ChildAnsweredNoise = 12,
     ChildAnsweredDatagram = 13,
+    ChildOpenedASocket = 14,
+    ChildNotReachable = 15,
+    ChildAnsweredWithoutHost = 16,
 };
 
 bool writeSysctl(const char* path, const char* value)
@@ -104,22 +109,64 @@ int runInSilentNamespace()
     return ChildOk;
 }
 
+// No privilege for a raw socket and ping sockets closed to every group.
+int runWithoutAnySocket()
+{
+    constexpr uid_t kNobody = 65534;
+    if (::unshare(CLONE_NEWNET) != 0 || !bringLoopbackUp() ||
+        !writeSysctl("/proc/sys/net/ipv4/ping_group_range", "1 0") ||
+        ::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0) {
+        return ChildCannotSetUp;
+    }
+    if (IcmpProbe::run(3, "127.0.0.1") != IcmpProbe::Outcome::NoSocket) {
+        return ChildOpenedASocket;
+    }
+    if (!tessel::IcmpPing(3, "127.0.0.1")) {
+        return ChildNotReachable;
+    }
+    if (tessel::IcmpPing(0, "127.0.0.1") || tessel::IcmpPing(3, "no such player.invalid")) {
+        return ChildAnsweredWithoutHost;
+    }
+    return ChildOk;
+}
+
+int inChild(int (*body)())
+{
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
 // A host that does not answer, made in a network namespace of our own where
 // loopback ignores echo requests; other ICMP traffic must not count as an answer.
 TEST(IcmpProbe, SilentHostInOwnNamespace)
 {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::_exit(runInSilentNamespace());
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == ChildCannotSetUp) {
+    const int result = inChild(runInSilentNamespace);
+    if (result == ChildCannotSetUp) {
         GTEST_SKIP() << "cannot make a network namespace here";
     }
-    EXPECT_EQ(WEXITSTATUS(status), ChildOk);
+    EXPECT_EQ(result, ChildOk);
+}
+
+// When no ICMP socket can be opened the probe cannot tell, and says reachable
+// so that the connection attempt decides; what it can tell stays false.
+TEST(IcmpPing, WithoutAnySocketAnswersReachable)
+{
+    const int result = inChild(runWithoutAnySocket);
+    if (result == ChildCannotSetUp) {
+        GTEST_SKIP() << "cannot make a network namespace and drop privilege here";
+    }
+    EXPECT_EQ(result, ChildOk);
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "corvane/login/loginmessages.h"
+
+#include "corvane/strings/stringtable.h"
+
+namespace corvane {
+
+const char* LoginMessageText(int id)
+{
+    if (id == kMsgPasswordNotSaved) {
+        return "The new password could not be saved.";
+    }
+    const char* text = StringTable::Has(id) ? StringTable::Source(id) : nullptr;
+    return text != nullptr ? text : "";
+}
+
+} // namespace corvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tessel/tessel_export.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tessel {
+
+// One open connection to a player. The handle that Connect gives out and the
+// commands take is a pointer to it. Deleting it closes the socket.
+class TESSEL_API DSP
+{
+public:
+    static constexpr int kReceiveAreaSize = 4096;
+
+    DSP();
+    virtual ~DSP();
+    DSP(const DSP&) = delete;
+    DSP& operator=(const DSP&) = delete;
+
+    // Data is available on the socket (errorCode: the socket layer's, 0 if
+    // none). Normal mode fills the receive area and raises the reply flag;
+    // bulk mode appends to the bulk destination.
+    virtual void OnReceive(int errorCode);
+
+    // Arms bulk mode: the next receives go to buffer until total bytes came.
+    void BulkRecInit(char* buffer, int total);
+    void BulkDisable();
+
+    std::string address;
+    std::int32_t port = 0;
+    char receiveArea[kReceiveAreaSize + 1] = {};
+    std::uint8_t replyArrived = 0;
+    std::int32_t receivedCount = 0;
+    std::int32_t bulkMode = 0;
+    char* bulkDestination = nullptr;
+    std::int32_t bulkTotal = 0;
+    std::int32_t bulkReceived = 0;
+    std::int32_t bulkComplete = 0;
+
+    // The socket, owned; -1 when not open.
+    int socketFd = -1;
+    // The player closed its side (or the socket failed): nothing more comes.
+    bool peerClosed = false;
+
+    void Close();
+};
+
+} // namespace tessel

@@ -1,0 +1,172 @@
+#include "tessel/protocol/private/exchange.h"
+
+#include "tessel/core/seams.h"
+#include "tessel/protocol/private/framing.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tessel {
+namespace {
+
+constexpr int kSliceMs = 10;
+// Late data is taken off the socket before a request, but never forever.
+constexpr int kMaxDrainReads = 64;
+
+char g_send[kBufferSize + 1];
+char g_reply[kBufferSize + 1];
+int g_shortWait = 2;
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Milliseconds left until deadline, at most one slice.
+int sliceUntil(SteadyClock::time_point deadline)
+{
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now())
+            .count();
+    if (left <= 0) {
+        return 0;
+    }
+    return left < kSliceMs ? static_cast<int>(left) : kSliceMs;
+}
+
+} // namespace
+
+char* SendBuffer()
+{
+    return g_send;
+}
+
+char* ReplyBuffer()
+{
+    return g_reply;
+}
+
+void ClearBuffers()
+{
+    std::memset(g_send, 0, sizeof g_send);
+    std::memset(g_reply, 0, sizeof g_reply);
+}
+
+int ShortWait()
+{
+    return g_shortWait;
+}
+
+bool SetShortWait(int seconds)
+{
+    if (seconds < 1 || seconds > 100) {
+        return false;
+    }
+    g_shortWait = seconds;
+    return true;
+}
+
+bool OpenConnection(DSP& dsp)
+{
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(dsp.port));
+    if (::inet_pton(AF_INET, dsp.address.c_str(), &addr.sin_addr) != 1) {
+        return false;
+    }
+    dsp.socketFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (dsp.socketFd < 0) {
+        return false;
+    }
+    int rc;
+    do {
+        rc = ::connect(dsp.socketFd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        dsp.Close();
+        return false;
+    }
+    // Requests are small and each waits for its answer.
+    const int one = 1;
+    ::setsockopt(dsp.socketFd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return true;
+}
+
+void DispatchPendingEvents(DSP& dsp, int sliceMs)
+{
+    if (dsp.socketFd >= 0 && !dsp.peerClosed) {
+        pollfd pfd{dsp.socketFd, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, sliceMs);
+        if (ready > 0) {
+            dsp.OnReceive((pfd.revents & POLLERR) != 0 ? EIO : 0);
+        }
+    } else if (sliceMs > 0) {
+        ::poll(nullptr, 0, sliceMs);
+    }
+    PumpEvents();
+}
+
+bool SendRequest(DSP& dsp, const char* bytes, std::size_t length)
+{
+    if (dsp.socketFd < 0) {
+        return false;
+    }
+    for (int i = 0; i < kMaxDrainReads && !dsp.peerClosed && dsp.bulkMode == 0; ++i) {
+        pollfd pfd{dsp.socketFd, POLLIN, 0};
+        if (::poll(&pfd, 1, 0) <= 0) {
+            break;
+        }
+        dsp.OnReceive(0);
+    }
+    dsp.replyArrived = 0;
+    if (dsp.peerClosed) {
+        return false;
+    }
+    std::size_t sent = 0;
+    while (sent < length) {
+        const ssize_t n = ::send(dsp.socketFd, bytes + sent, length - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            dsp.peerClosed = true;
+            return false;
+        }
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool WaitReply(DSP& dsp, char* destination, int size, int seconds)
+{
+    const auto deadline = SteadyClock::now() + std::chrono::seconds(seconds);
+    while (dsp.replyArrived == 0) {
+        if (SteadyClock::now() >= deadline || dsp.peerClosed) {
+            return false;
+        }
+        DispatchPendingEvents(dsp, sliceUntil(deadline));
+    }
+    if (destination != nullptr && size > 0 && dsp.receivedCount > 0) {
+        const int count = dsp.receivedCount < size ? dsp.receivedCount : size;
+        std::memcpy(destination, dsp.receiveArea, static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+bool WaitBulk(DSP& dsp, int seconds)
+{
+    const auto deadline = SteadyClock::now() + std::chrono::seconds(seconds);
+    while (dsp.bulkComplete == 0) {
+        if (SteadyClock::now() >= deadline || dsp.peerClosed) {
+            return false;
+        }
+        DispatchPendingEvents(dsp, sliceUntil(deadline));
+    }
+    return true;
+}
+
+} // namespace tessel

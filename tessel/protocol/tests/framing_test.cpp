@@ -1,0 +1,151 @@
+// Frames built and replies taken apart, without any socket.
+
+#include "tessel/protocol/link.h"
+#include "tessel/protocol/private/framing.h"
+#include "tessel/protocol/private/stringtable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace tessel;
+
+namespace {
+
+TEST(Framing, AppendFieldPrefixesAndLimits)
+{
+    struct Case
+    {
+        std::string start;
+        std::string field;
+        bool withLength;
+        int result;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"", "03", false, 3, "03;"},
+        {"03;", "PLAY", true, 10, "03;04PLAY;"},
+        {"", "", true, 3, "00;"},
+        // The prefix is the length modulo 256.
+        {"", std::string(300, 'x'), true, 303, "2C" + std::string(300, 'x') + ";"},
+        // text + field + 10 must stay below the buffer size.
+        {"30;01;", std::string(4079, 'a'), true, 4088, "30;01;EF" + std::string(4079, 'a') + ";"},
+        {"30;01;", std::string(4080, 'a'), true, -3, "30;01;"},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> buffer(kBufferSize + 1, '\0');
+        c.start.copy(buffer.data(), c.start.size());
+        EXPECT_EQ(AppendField(c.field.c_str(), buffer.data(), kBufferSize, c.withLength), c.result)
+            << c.field.size();
+        EXPECT_EQ(std::string(buffer.data()), c.text) << c.field.size();
+    }
+    char buffer[16] = {};
+    EXPECT_EQ(AppendField(nullptr, buffer, sizeof buffer, true), -3);
+    EXPECT_EQ(AppendField("x", nullptr, 16, true), -3);
+    EXPECT_EQ(AppendNumberField(1, nullptr, 16, true, true), -3);
+    EXPECT_EQ(AppendNumberField(26, buffer, sizeof buffer, false, true), 3);
+    EXPECT_EQ(AppendNumberField(-5, buffer, sizeof buffer, true, false), 8);
+    EXPECT_STREQ(buffer, "1A;02-5;");
+}
+
+TEST(Framing, GetReplyFieldPositions)
+{
+    struct Case
+    {
+        const char* reply;
+        int size;
+        int position;
+        bool drop;
+        int result;
+        const char* out;
+    };
+    const std::vector<Case> cases = {
+        {"03;0;ABCDEFG;", 128, 3, false, 7, "ABCDEFG"},
+        {"03;0;ABCDEFG;", 128, 1, false, 2, "03"},
+        {"03;0;ABCDEFG;", 128, 2, false, 1, "0"},
+        {"07;0;0412AB;04F00D;", 128, 3, true, 6, "12AB"},
+        {"07;0;0412AB;04F00D;", 128, 4, true, 6, "F00D"},
+        {"03;-1;", 128, 3, false, 0, "unchanged"},
+        {"no separators at all", 128, 1, false, 0, "unchanged"},
+        {"03;0;ABCDEFG", 128, 3, false, 0, "unchanged"}, // the last field is not closed
+        {"03;0;;", 128, 3, false, 0, ""},
+        // The count is taken before the prefix goes and is capped by size.
+        {"03;0;ABCDEFG;", 4, 3, false, 4, "ABC"},
+        {"03;0;ABCDEFG;", 4, 3, true, 4, "CDE"},
+        {"03;0;X;", 128, 3, true, 1, ""},
+    };
+    for (const Case& c : cases) {
+        char out[128] = "unchanged";
+        EXPECT_EQ(GetReplyField(c.reply, out, c.size, c.position, c.drop), c.result)
+            << c.reply << " @" << c.position;
+        EXPECT_STREQ(out, c.out) << c.reply << " @" << c.position;
+    }
+    char out[8];
+    EXPECT_EQ(GetReplyField(nullptr, out, 8, 1, false), 0);
+    EXPECT_EQ(GetReplyField("a;", nullptr, 8, 1, false), 0);
+    EXPECT_EQ(GetReplyField("a;", out, 0, 1, false), 0);
+    EXPECT_EQ(GetReplyField("a;", out, 8, 0, false), 0);
+}
+
+TEST(Framing, HexConversions)
+{
+    struct Case
+    {
+        int value;
+        const char* hex;
+    };
+    for (const Case c :
+         {Case{0, "00"}, Case{31, "1F"}, Case{255, "FF"}, Case{256, "00"}, Case{300, "2C"}}) {
+        char out[3] = {};
+        IntToHex(c.value, out);
+        EXPECT_STREQ(out, c.hex) << c.value;
+        if (c.value < 256) {
+            EXPECT_EQ(HexToInt(c.hex), c.value);
+        }
+    }
+    EXPECT_EQ(HexToInt("1F"), 31);
+    EXPECT_EQ(HexToInt("1f"), 16); // only uppercase digits count
+
+    struct ParseCase
+    {
+        const char* text;
+        unsigned value;
+    };
+    for (const ParseCase c :
+         {ParseCase{"", 0}, ParseCase{"12AB", 0x12AB}, ParseCase{"f00d", 0xF00D},
+          ParseCase{"FFFF", 0xFFFF}, ParseCase{"1A;", 0x1A}, ParseCase{"zz", 0}}) {
+        EXPECT_EQ(ParseHex(c.text), c.value) << c.text;
+    }
+}
+
+TEST(Framing, MakeCommandFrames)
+{
+    unsigned char out[32];
+    EXPECT_EQ(MakeCommand(out, 300, 0, nullptr), -1);
+    EXPECT_EQ(MakeCommand(out, -1, 300, nullptr), -1); // the code is tested first
+    EXPECT_EQ(MakeCommand(out, 5, 256, nullptr), -2);
+
+    std::fill(std::begin(out), std::end(out), 0xAA);
+    ASSERT_EQ(MakeCommand(out, 5, 0, "ignored"), 5);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 6), std::string("\x05;\x00;\x00\xAA", 6));
+
+    ASSERT_EQ(MakeCommand(out, 0x21, 2, "ab;cd;"), 11);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 11), std::string("\x21;\x02;ab;cd;\0", 11));
+}
+
+TEST(Framing, WaitTimeRange)
+{
+    EXPECT_EQ(DspSetWaitTime(0), 0);
+    EXPECT_EQ(DspSetWaitTime(101), 0);
+    EXPECT_EQ(DspSetWaitTime(100), 1);
+    EXPECT_EQ(DspSetWaitTime(2), 1);
+}
+
+TEST(Framing, StringTable)
+{
+    EXPECT_STREQ(TesselString(7001), "The order list file's format is wrong!");
+    EXPECT_STREQ(TesselString(1), "");
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tessel/server/cmyblocksocket.h"
+
+#include <cstddef>
+#include <limits>
+
+namespace tessel::server {
+
+// A server connection that reads its request a line at a time through a
+// fixed receive buffer.
+class CMyHttpBlockSocket : public CMyBlockSocket
+{
+public:
+    static constexpr std::size_t kReceiveBufferSize = 1000;
+
+    CMyHttpBlockSocket() = default;
+    explicit CMyHttpBlockSocket(CMyBlockSocket&& socket) : CMyBlockSocket(std::move(socket)) {}
+
+    // Takes the next line up to and including its line feed, or the next
+    // maxBytes bytes when no line feed comes before them. Hands back at most
+    // size - 1 bytes of it, terminated, and gives that count; the bytes after
+    // the line stay for the next read. Raises "Read header line" when the peer
+    // closes or the buffer fills before the line ends.
+    std::size_t ReadHttpHeaderLine(char* line, std::size_t size, Timeout timeout,
+                                   std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+    // Bytes received and not yet read as a line.
+    std::size_t Buffered() const { return m_filled; }
+
+private:
+    char m_buffer[kReceiveBufferSize]{};
+    std::size_t m_filled = 0;
+};
+
+} // namespace tessel::server

@@ -1,0 +1,222 @@
+// halyardctl's player commands seen from outside: the program is run against
+// a simulated player and judged by its exit status, its output and what the
+// player received.
+
+#include "tools/dsp-sim/dspsimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Result
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class HalyardctlPlayer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.start());
+        dir = std::filesystem::temp_directory_path() /
+              ("vexo-ctl-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Runs halyardctl with --port of the simulator and the given arguments.
+    Result run(std::vector<std::string> args, bool withPort = true)
+    {
+        if (withPort) {
+            args.insert(args.begin(), {"--port", std::to_string(sim.port())});
+        }
+        args.insert(args.begin(), HALYARDCTL_PATH);
+        std::vector<char*> argv;
+        for (auto& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        const auto outPath = dir / "stdout";
+        const auto errPath = dir / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        pid_t pid = 0;
+        Result result;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            int wstatus = 0;
+            ::waitpid(pid, &wstatus, 0);
+            result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = readAll(outPath);
+        result.err = readAll(errPath);
+        return result;
+    }
+
+    dspsim::DspSimulator sim;
+    std::filesystem::path dir;
+};
+
+TEST_F(HalyardctlPlayer, Commands)
+{
+    sim.setPlayLog(std::string("day,clip\r\n\xFF", 11));
+    const std::string logFile = (dir / "log.csv").string();
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string request; // the command's own request, besides connect and goodbye
+    };
+    const std::vector<Case> cases = {
+        {{"127.0.0.1", "status"},
+         0,
+         "status: Playing\nversion: DSP-SIM 1.0\ndisk: 3800MB 1200MB\n",
+         std::string("26;00;\0", 7)},
+        {{"127.0.0.1", "getnet", "GATEWAY"},
+         0,
+         "192.168.0.1\n",
+         std::string("39;01;07GATEWAY;\0", 17)},
+        {{"127.0.0.1", "setnet", "LOGDURATION", "14"},
+         0,
+         "",
+         std::string("38;02;0BLOGDURATION;0214;\0", 26)},
+        {{"127.0.0.1", "getnet", "LOGDURATION"}, 0, "14\n", {}},
+        {{"127.0.0.1", "getnet", "NO_SUCH_KEY"}, 4, "", {}},
+        {{"127.0.0.1", "getrs232", "BAUD_RATE"}, 0, "9600\n", {}},
+        {{"127.0.0.1", "setrs232", "SLAVE_ID", "7"},
+         0,
+         "",
+         std::string("50;02;08SLAVE_ID;017;\0", 22)},
+        {{"127.0.0.1", "getrs232", "SLAVE_ID"}, 0, "7\n", {}},
+        {{"127.0.0.1", "settime", "1700000000"}, 0, "", std::string("33;01;0A1700000000;\0", 20)},
+        {{"127.0.0.1", "settime", "-5"}, 0, "", std::string("33;01;02-5;\0", 12)},
+        {{"127.0.0.1", "settime", "soon"}, 64, "", {}},
+        {{"127.0.0.1", "reboot"}, 0, "", std::string("08;00;\0", 7)},
+        {{"127.0.0.1", "log", "261201", "261217", logFile},
+         0,
+         "11 bytes written to " + logFile + "\n",
+         "09;0;"},
+        {{"127.0.0.1", "getnet"}, 64, "", {}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.args[1] + (c.args.size() > 2 ? " " + c.args[2] : "");
+        sim.clearRequests();
+        const Result result = run(c.args);
+        EXPECT_EQ(result.status, c.status) << name << ": " << result.err;
+        EXPECT_EQ(result.out, c.out) << name;
+        EXPECT_EQ(result.err.empty(), c.status == 0) << name << ": " << result.err;
+        ASSERT_TRUE(sim.waitForIdle(5s)) << name;
+        const auto requests = sim.requests();
+        if (c.status == 64) {
+            EXPECT_TRUE(requests.empty()) << name;
+            continue;
+        }
+        ASSERT_GE(requests.size(), 2u) << name;
+        EXPECT_EQ(requests.back().bytes, std::string("02;00;\0", 7)) << name << ": disconnects";
+        if (!c.request.empty()) {
+            EXPECT_EQ(requests[requests.size() - 2].bytes, c.request) << name;
+        }
+    }
+    EXPECT_EQ(sim.value(dspsim::Store::Network, "LOGDURATION"), "14");
+    EXPECT_EQ(sim.reboots(), 1);
+    EXPECT_EQ(readAll(logFile), std::string("day,clip\r\n\xFF", 11));
+}
+
+TEST_F(HalyardctlPlayer, ClockIsShownInSecondsAndUtc)
+{
+    sim.setClock(1700000000);
+    const Result result = run({"127.0.0.1", "time"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    // The player's clock runs on while the command travels.
+    EXPECT_TRUE(result.out.rfind("1700000000 2023-11-14 22:13:20 UTC\n", 0) == 0 ||
+                result.out.rfind("1700000001 2023-11-14 22:13:21 UTC\n", 0) == 0)
+        << result.out;
+
+    const Result now = run({"127.0.0.1", "settime"});
+    ASSERT_EQ(now.status, 0) << now.err;
+    EXPECT_NEAR(static_cast<double>(sim.clock()), static_cast<double>(std::time(nullptr)), 5);
+}
+
+TEST_F(HalyardctlPlayer, LogDownloadFailureIsOneLine)
+{
+    sim.setWrongChecksum(true);
+    const std::string logFile = (dir / "log.csv").string();
+    const Result result = run({"127.0.0.1", "log", "261201", "261217", logFile});
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.err, "halyardctl: the play log could not be downloaded into " + logFile +
+                              ": CheckSum Error,Please try again!!\n");
+    EXPECT_FALSE(std::filesystem::exists(logFile));
+}
+
+TEST_F(HalyardctlPlayer, ConnectionFailures)
+{
+    sim.setSecurity(true, "right");
+    Result result = run({"--key", "wrong", "127.0.0.1", "status"});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(result.err.find("security key"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+
+    result = run({"--key", "right", "127.0.0.1", "status"});
+    EXPECT_EQ(result.status, 0) << result.err;
+
+    sim.setGreeting(dspsim::Greeting::Wrong);
+    result = run({"127.0.0.1", "status"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+
+    sim.setGreeting(dspsim::Greeting::Normal);
+    sim.setSecurity(false, "");
+    sim.setCannedReply("03", "03;-1;");
+    result = run({"127.0.0.1", "status"});
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.out, "");
+
+    const std::uint16_t port = sim.port();
+    sim.stop();
+    result = run({"--port", std::to_string(port), "127.0.0.1", "status"}, false);
+    EXPECT_EQ(result.status, 2);
+}
+
+TEST_F(HalyardctlPlayer, HelpListsThePlayerCommands)
+{
+    const Result result = run({"--help"}, false);
+    EXPECT_EQ(result.status, 0);
+    for (const char* synopsis :
+         {"status", "getnet NAME", "setnet NAME VALUE", "getrs232 NAME", "setrs232 NAME VALUE",
+          "time", "settime [SECONDS]", "reboot", "log FROM TO FILE"}) {
+        EXPECT_NE(result.out.find(std::string("  ") + synopsis + "\n"), std::string::npos)
+            << synopsis;
+    }
+}
+
+} // namespace
