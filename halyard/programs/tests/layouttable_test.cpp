@@ -16,12 +16,12 @@ namespace {
 
 QString SourceData(const QString& name)
 {
-    return QDir(QStringLiteral(VEXO_TEST_SOURCE_DIR)).filePath("resources/" + name);
+    return QDir(qEnvironmentVariable("VEXO_SOURCE_DIR")).filePath("resources/" + name);
 }
 
 QString BuildData(const QString& name)
 {
-    return QDir(QStringLiteral(VEXO_TEST_BINARY_DIR)).filePath("share/halyard/" + name);
+    return QDir(qEnvironmentVariable("VEXO_BINARY_DIR")).filePath("share/halyard/" + name);
 }
 
 TEST(LayoutTable, FieldsSplitAtSingleBlanks)
