@@ -1,9 +1,12 @@
 #include "halyard/app/consoleapp.h"
 
 #include "corvane/controls/messageboxsink.h"
+#include "corvane/login/dsppasslogin.h"
 #include "halyard/app/instancelock.h"
 #include "halyard/app/languagemodule.h"
 #include "halyard/console/consoledlg.h"
+#include "tessel/config/consoleconfig.h"
+#include "tessel/config/consolefolder.h"
 #include "tessel/core/seams.h"
 
 #include <QApplication>
@@ -64,6 +67,9 @@ void CConsoleApp::installSeams()
 int CConsoleApp::Run()
 {
     parseArguments();
+    if (!home_.isEmpty()) {
+        tessel::ConsoleFolder::SetHome(home_.toStdString());
+    }
     installSeams();
 
     CInstanceLock lock;
@@ -71,8 +77,16 @@ int CConsoleApp::Run()
         tessel::ShowMessage(tessel::PromptKind::Tell, "Vexodesk", "The application is exist");
         return 1;
     }
+    if (ExLoginDSP() == 0) {
+        return 0;
+    }
 
-    CConsoleDlg window;
+    // The login is where the language was chosen.
+    tessel::CConsoleConfig config;
+    CLanguageModule language;
+    language.Load(QString::fromStdString(config.LoadLanguage()));
+
+    CConsoleDlg window(config);
     window.Initialize();
     window.exec();
     return 0;

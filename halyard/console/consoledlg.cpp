@@ -1,5 +1,6 @@
 #include "halyard/console/consoledlg.h"
 
+#include "corvane/groups/cdspgroup.h"
 #include "corvane/login/changepasswddlg.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
@@ -118,7 +119,8 @@ QPixmap hourRuler(int width)
 
 } // namespace
 
-CConsoleDlg::CConsoleDlg(QWidget* parent) : QDialog(parent)
+CConsoleDlg::CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent)
+    : QDialog(parent), model_(config)
 {
     setObjectName(QStringLiteral("consoleDlg"));
     setWindowTitle(QStringLiteral("Vexodesk-") + QLatin1String(kVersion));
@@ -548,8 +550,7 @@ void CConsoleDlg::Initialize()
     start_ = model_.Start(serverLog_->Sink());
 
     updatingBoxes_ = true;
-    groupBox_->clear();
-    groupBox_->addItems(start_.groups);
+    model_.Groups().ListGroup(groupBox_);
     groupBox_->setCurrentIndex(-1);
     modeBox_->setCurrentIndex(0);
     updatingBoxes_ = false;

@@ -24,7 +24,7 @@ class CConsoleDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CConsoleDlg(QWidget* parent = nullptr);
+    explicit CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent = nullptr);
     ~CConsoleDlg() override;
 
     // The window's start-up steps; call once before showing it.
