@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,9 +59,18 @@ CDspPassLogin::CDspPassLogin(QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(enter, QDialogButtonBox::AcceptRole);
 
+    auto* brand = new QHBoxLayout;
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) {
+        auto* picture = new QLabel;
+        picture->setPixmap(icon.pixmap(40, 40));
+        brand->addWidget(picture);
+    }
+    brand->addWidget(heading, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
-    layout->addWidget(heading);
+    layout->addLayout(brand);
     layout->addSpacing(10);
     layout->addWidget(prompt);
     layout->addWidget(password_);

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 #include <memory>
 
 class QComboBox;
@@ -50,6 +52,8 @@ private:
     QWidget* buildProgramArea();
     void setInitialState();
     void registerTooltips();
+    // Places the four preview windows as the layout's regions lie on the screen.
+    void arrangePreviews(int layout);
 
     void onQuit();
     void onModeChanged(int index);
@@ -67,6 +71,8 @@ private:
     QTabBar* slotTabs_ = nullptr;
     QListWidget* logList_ = nullptr;
     QStackedWidget* panels_ = nullptr;
+    QWidget* previewStage_ = nullptr;
+    std::array<QWidget*, 4> previews_{};
     bool updatingBoxes_ = false;
 };
 

@@ -10,7 +10,6 @@
 #include "tessel/server/webserver.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace halyard {
 
@@ -48,31 +47,14 @@ CConsoleModel::~CConsoleModel()
     Stop();
 }
 
-QStringList CConsoleModel::ReadLayoutLines(const QString& path)
-{
-    QStringList lines;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        return lines;
-    }
-    for (QByteArray line : file.readAll().split('\n')) {
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
-        if (!line.isEmpty()) {
-            lines.append(QString::fromUtf8(line));
-        }
-    }
-    return lines;
-}
-
 CConsoleModel::StartResult CConsoleModel::Start(std::function<void(const std::string&)> logSink)
 {
     StartResult result;
     // No program is open yet.
     config_.DeleteProgramMarker();
-    result.layoutLines = ReadLayoutLines(
+    layouts_ = LayoutTable::Load(
         QString::fromStdString(tessel::ConsoleFolder::FindShippedFile("newProCon.ini")));
+    result.layoutLines = layouts_.Lines();
     config_.Load();
     const std::string root = config_.EffectiveRoot();
     rs232::SetRootPath(root);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "halyard/programs/layouttable.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -61,8 +63,8 @@ public:
     // The window's start-up steps; logSink receives the file server's log lines
     // on the server's threads.
     StartResult Start(std::function<void(const std::string&)> logSink);
-    // Non-empty lines of the layout list file, in file order (no file: none).
-    static QStringList ReadLayoutLines(const QString& path);
+    // The layout list of newProCon.ini, read at start-up.
+    const LayoutTable& Layouts() const { return layouts_; }
     // Stops the file server; safe to call more than once.
     void Stop();
     bool ServerRunning() const { return serverRunning_; }
@@ -102,6 +104,7 @@ private:
 
     tessel::CConsoleConfig& config_;
     std::unique_ptr<CDspGroup> groups_;
+    LayoutTable layouts_;
     Hooks hooks_;
     Mode mode_ = Mode::UpdateAll;
     bool groupOpen_ = false;
