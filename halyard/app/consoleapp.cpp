@@ -17,7 +17,8 @@
 
 namespace halyard {
 
-CConsoleApp::CConsoleApp(QApplication& app) : app_(app)
+CConsoleApp::CConsoleApp(QApplication& app, QStringList arguments)
+    : app_(app), arguments_(std::move(arguments))
 {
     QCoreApplication::setApplicationName(QStringLiteral("halyard"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.09X"));
@@ -30,7 +31,7 @@ CConsoleApp::CConsoleApp(QApplication& app) : app_(app)
     }
 }
 
-bool CConsoleApp::parseArguments()
+void CConsoleApp::parseArguments()
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -43,9 +44,8 @@ bool CConsoleApp::parseArguments()
                        "~/.local/share/halyard)."),
         QStringLiteral("DIR"));
     parser.addOption(home);
-    parser.process(app_); // --help and --version end here
+    parser.process(arguments_); // --help, --version and errors end here
     home_ = parser.value(home);
-    return true;
 }
 
 CConsoleApp::~CConsoleApp()

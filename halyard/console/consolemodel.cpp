@@ -17,7 +17,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("CConsoleDlg", text);
+    return QCoreApplication::translate("halyard::CConsoleDlg", text);
 }
 
 std::string appTitle()

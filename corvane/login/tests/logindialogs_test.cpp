@@ -1,6 +1,7 @@
 #include "corvane/login/changepasswddlg.h"
 #include "corvane/login/dsppasslogin.h"
 #include "corvane/login/passwordfile.h"
+#include "corvane/login/tests/dialogoperator.h"
 #include "tessel/config/consolefolder.h"
 #include "tessel/config/profilefile.h"
 #include "testsupport/scriptedprompts.h"
@@ -14,71 +15,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-
 using tessel::PromptKind;
 
+using vexotest::DialogOperator;
+
 namespace {
-
-// Plays the operator: each step runs once the named dialog is the active
-// modal window; a dialog that is still open when the steps are done is ended.
-class Operator
-{
-public:
-    using Step = std::function<void(QDialog&)>;
-
-    Operator()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-        timer_.start();
-    }
-
-    void On(const char* dialog, Step step) { steps_.push_back({dialog, std::move(step)}); }
-    bool Done() const { return steps_.empty(); }
-
-    template <class W> static W* Find(QDialog& dialog, const char* name)
-    {
-        auto* widget = dialog.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    static void Type(QDialog& dialog, const char* field, const char* text)
-    {
-        Find<QLineEdit>(dialog, field)->setText(QString::fromUtf8(text));
-    }
-    static void Click(QDialog& dialog, const char* button)
-    {
-        Find<QAbstractButton>(dialog, button)->click();
-    }
-
-private:
-    void tick()
-    {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        if (!steps_.empty() && dialog->objectName() == QLatin1String(steps_.front().first)) {
-            Step step = std::move(steps_.front().second);
-            steps_.pop_front();
-            step(*dialog);
-            idle_ = 0;
-        } else if (steps_.empty() && ++idle_ > 400) {
-            ADD_FAILURE() << "dialog left open: " << dialog->objectName().toStdString();
-            dialog->done(QDialog::Rejected);
-        }
-    }
-
-    QTimer timer_;
-    std::deque<std::pair<const char*, Step>> steps_;
-    int idle_ = 0;
-};
 
 class LoginDialogs : public ::testing::Test
 {
@@ -114,20 +58,20 @@ protected:
 
     QTemporaryDir home;
     vexotest::ScriptedPrompts prompts;
-    Operator op;
+    DialogOperator op;
 };
 
 TEST_F(LoginDialogs, FirstRunSetsThePasswordThenLogsIn)
 {
     op.On("changePasswdDlg", [](QDialog& d) {
-        EXPECT_FALSE(Operator::Find<QLineEdit>(d, "oldPassword")->isEnabled());
-        Operator::Type(d, "newPassword", "secret");
-        Operator::Type(d, "confirmPassword", "secret");
-        Operator::Click(d, "ok");
+        EXPECT_FALSE(DialogOperator::Find<QLineEdit>(d, "oldPassword")->isEnabled());
+        DialogOperator::Type(d, "newPassword", "secret");
+        DialogOperator::Type(d, "confirmPassword", "secret");
+        DialogOperator::Click(d, "ok");
     });
     op.On("dspPassLogin", [](QDialog& d) {
-        EXPECT_EQ(Operator::Find<QLineEdit>(d, "password")->text(), QStringLiteral("secret"));
-        Operator::Click(d, "enter");
+        EXPECT_EQ(DialogOperator::Find<QLineEdit>(d, "password")->text(), QStringLiteral("secret"));
+        DialogOperator::Click(d, "enter");
     });
     EXPECT_EQ(ExLoginDSP(), 1);
     EXPECT_TRUE(op.Done());
@@ -141,7 +85,7 @@ TEST_F(LoginDialogs, FirstRunSetsThePasswordThenLogsIn)
 
 TEST_F(LoginDialogs, FirstRunCancelledRefusesTheLogin)
 {
-    op.On("changePasswdDlg", [](QDialog& d) { Operator::Click(d, "cancel"); });
+    op.On("changePasswdDlg", [](QDialog& d) { DialogOperator::Click(d, "cancel"); });
     EXPECT_EQ(ExLoginDSP(), 0);
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"The password is wrong!!"});
     EXPECT_EQ(prompts.Prompts()[0].caption, "Vexo");
@@ -155,7 +99,7 @@ TEST_F(LoginDialogs, ShortFileCountsAsFirstRun)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("123456789");
     file.close();
-    op.On("changePasswdDlg", [](QDialog& d) { Operator::Click(d, "cancel"); });
+    op.On("changePasswdDlg", [](QDialog& d) { DialogOperator::Click(d, "cancel"); });
     EXPECT_EQ(ExLoginDSP(), 0);
 }
 
@@ -166,12 +110,12 @@ TEST_F(LoginDialogs, RightPasswordStoresTheChosenLanguage)
     const QByteArray before = read("Dsp.ini");
     op.On("dspPassLogin", [](QDialog& d) {
         // The stored language is not preselected.
-        auto* box = Operator::Find<QComboBox>(d, "language");
+        auto* box = DialogOperator::Find<QComboBox>(d, "language");
         EXPECT_EQ(box->currentText(), QStringLiteral("English"));
         ASSERT_EQ(box->count(), 4);
         box->setCurrentIndex(3);
-        Operator::Type(d, "password", "letmein");
-        Operator::Click(d, "enter");
+        DialogOperator::Type(d, "password", "letmein");
+        DialogOperator::Click(d, "enter");
     });
     EXPECT_EQ(ExLoginDSP(), 1);
     EXPECT_EQ(language(), "Chinese (Traditional)");
@@ -187,8 +131,8 @@ TEST_F(LoginDialogs, WrongPasswordOrEscapeRefuses)
     setPassword("letmein");
     const QByteArray before = read("Dsp.ini");
     op.On("dspPassLogin", [](QDialog& d) {
-        Operator::Type(d, "password", "LetMeIn");
-        Operator::Click(d, "enter");
+        DialogOperator::Type(d, "password", "LetMeIn");
+        DialogOperator::Click(d, "enter");
     });
     EXPECT_EQ(ExLoginDSP(), 0);
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"The password is wrong!!"});
@@ -213,10 +157,10 @@ TEST_F(LoginDialogs, WrongPasswordOrEscapeRefuses)
 TEST_F(LoginDialogs, EmptyPasswordAsksAgain)
 {
     setPassword("letmein");
-    op.On("dspPassLogin", [](QDialog& d) { Operator::Click(d, "enter"); });
+    op.On("dspPassLogin", [](QDialog& d) { DialogOperator::Click(d, "enter"); });
     op.On("dspPassLogin", [](QDialog& d) {
-        Operator::Type(d, "password", "letmein");
-        Operator::Click(d, "enter");
+        DialogOperator::Type(d, "password", "letmein");
+        DialogOperator::Click(d, "enter");
     });
     EXPECT_EQ(ExLoginDSP(), 1);
     ASSERT_EQ(prompts.Prompts().size(), 2u);
@@ -244,17 +188,17 @@ TEST_F(LoginDialogs, ChangePasswordChecksInOrder)
     };
     for (const Try& t : tries) {
         op.On("changePasswdDlg", [t](QDialog& d) {
-            Operator::Type(d, "oldPassword", t.old);
-            Operator::Type(d, "newPassword", t.fresh);
-            Operator::Type(d, "confirmPassword", t.confirm);
-            Operator::Click(d, "ok");
+            DialogOperator::Type(d, "oldPassword", t.old);
+            DialogOperator::Type(d, "newPassword", t.fresh);
+            DialogOperator::Type(d, "confirmPassword", t.confirm);
+            DialogOperator::Click(d, "ok");
         });
     }
     op.On("changePasswdDlg", [](QDialog& d) {
-        Operator::Type(d, "oldPassword", "letmein");
-        Operator::Type(d, "newPassword", "abcdef");
-        Operator::Type(d, "confirmPassword", "abcdef");
-        Operator::Click(d, "ok");
+        DialogOperator::Type(d, "oldPassword", "letmein");
+        DialogOperator::Type(d, "newPassword", "abcdef");
+        DialogOperator::Type(d, "confirmPassword", "abcdef");
+        DialogOperator::Click(d, "ok");
     });
     EXPECT_EQ(ExChangePassword(), 1);
     std::vector<std::string> expected;
@@ -272,7 +216,7 @@ TEST_F(LoginDialogs, ChangePasswordChecksInOrder)
 TEST_F(LoginDialogs, ChangePasswordCancelKeepsTheOldOne)
 {
     setPassword("letmein");
-    op.On("changePasswdDlg", [](QDialog& d) { Operator::Click(d, "cancel"); });
+    op.On("changePasswdDlg", [](QDialog& d) { DialogOperator::Click(d, "cancel"); });
     EXPECT_EQ(ExChangePassword(), 2);
     EXPECT_TRUE(prompts.Prompts().empty());
     EXPECT_TRUE(holds("letmein"));

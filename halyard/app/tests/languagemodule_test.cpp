@@ -14,7 +14,7 @@ const QString kLang = QStringLiteral(APP_TEST_LANG_DIR);
 
 QString quitText()
 {
-    return QCoreApplication::translate("CConsoleDlg", "Quit");
+    return QCoreApplication::translate("halyard::CConsoleDlg", "Quit");
 }
 
 TEST(LanguageModule, NamesFollowTheStoredValueExactly)
