@@ -493,7 +493,7 @@ QWidget* CConsoleDlg::buildProgramArea()
         placeholder(ctrl::PicturePreview, "picturePreview", tr("Picture"));
     previews_[LayoutTable::MessagePreview] =
         placeholder(ctrl::MessagePreview, "messagePreview", tr("Message"));
-    previews_[LayoutTable::ClockPreview] = placeholder(0, "clockPreview", QString());
+    previews_[LayoutTable::ExtraPreview] = placeholder(0, "extraPreview", QString());
     for (QWidget* preview : previews_) {
         preview->setParent(stage);
     }
