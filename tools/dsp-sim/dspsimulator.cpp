@@ -334,7 +334,7 @@ void DspSimulator::serve(int fd)
     if (greeting == Greeting::Normal && !sendAll(fd, "01;0;" + lp(name) + ";")) {
         return;
     }
-    if (greeting == Greeting::Wrong && !sendAll(fd, "01;-1;")) {
+    if (greeting == Greeting::Close || (greeting == Greeting::Wrong && !sendAll(fd, "01;-1;"))) {
         return;
     }
 

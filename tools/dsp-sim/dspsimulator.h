@@ -41,6 +41,7 @@ enum class Greeting
     Normal, // "01;0;" followed by the player name
     None,   // says nothing
     Wrong,  // "01;-1;"
+    Close,  // closes the connection at once
 };
 
 class DspSimulator

@@ -50,6 +50,7 @@ TEST_F(Link, GreetingForms)
         {"normal", dspsim::Greeting::Normal, true},
         {"failure status", dspsim::Greeting::Wrong, false},
         {"none", dspsim::Greeting::None, false},
+        {"closed at once", dspsim::Greeting::Close, false},
     };
     for (const Case& c : cases) {
         sim.setGreeting(c.greeting);
