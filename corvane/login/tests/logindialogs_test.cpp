@@ -1,5 +1,6 @@
 #include "corvane/login/changepasswddlg.h"
 #include "corvane/login/dsppasslogin.h"
+#include "corvane/login/exgetmd5.h"
 #include "corvane/login/passwordfile.h"
 #include "corvane/login/tests/dialogoperator.h"
 #include "tessel/config/consolefolder.h"
@@ -45,15 +46,11 @@ protected:
     {
         return tessel::ProfileFile::Read(path("config.ini").toStdString(), "Local", "Language", 40);
     }
+    // Dsp.ini holds the digest of password.
     bool holds(const char* password) const
     {
-        const QByteArray before = read("Dsp.ini");
-        QTemporaryDir other;
-        const std::string probe = QDir(other.path()).filePath("Dsp.ini").toStdString();
-        corvane::PasswordFile(probe).Write(password);
-        QFile file(QString::fromStdString(probe));
-        file.open(QIODevice::ReadOnly);
-        return before.left(33) == file.readAll().left(33);
+        const auto line = corvane::PasswordFile(dspIni()).ReadLine();
+        return line && line->hasSeparator && line->digest == corvane::ExGetMd5(password, "", "");
     }
 
     QTemporaryDir home;

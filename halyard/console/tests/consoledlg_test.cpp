@@ -1,3 +1,6 @@
+#include "corvane/login/exgetmd5.h"
+#include "corvane/login/passwordfile.h"
+#include "corvane/login/tests/dialogoperator.h"
 #include "halyard/console/consoledlg.h"
 #include "halyard/console/controlids.h"
 #include "tessel/config/consoleconfig.h"
@@ -205,6 +208,25 @@ TEST_F(ConsoleWindow, QuitWithoutChangesAsksOnlyToQuit)
     prompts.Plan(PromptAnswer::Cancel);
     control<QAbstractButton>(ctrl::Quit)->click();
     ASSERT_EQ(prompts.Texts(), std::vector<std::string>{"Are you sure to quit Vexo!?"});
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(ConsoleWindow, PasswordButtonChangesTheAdministratorPassword)
+{
+    ASSERT_TRUE(corvane::PasswordFile(home.file("Dsp.ini").toStdString()).Write("letmein"));
+    vexotest::DialogOperator op;
+    op.On("changePasswdDlg", [](QDialog& d) {
+        vexotest::DialogOperator::Type(d, "oldPassword", "letmein");
+        vexotest::DialogOperator::Type(d, "newPassword", "opensesame");
+        vexotest::DialogOperator::Type(d, "confirmPassword", "opensesame");
+        vexotest::DialogOperator::Click(d, "ok");
+    });
+    control<QAbstractButton>(ctrl::ChangePassword)->click();
+    EXPECT_TRUE(op.Done());
+    EXPECT_TRUE(prompts.Prompts().empty());
+    const auto line = corvane::PasswordFile(home.file("Dsp.ini").toStdString()).ReadLine();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->digest, corvane::ExGetMd5("opensesame", "", ""));
     EXPECT_TRUE(window.isVisible());
 }
 
