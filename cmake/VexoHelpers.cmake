@@ -7,7 +7,10 @@ function(vexo_add_gtest name)
   endif()
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+  # The source and build folders reach the test through testsupport's
+  # environment object (VEXO_SOURCE_DIR, VEXO_BINARY_DIR).
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vexo_test_environment
+    GTest::gtest GTest::gmock Threads::Threads)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test vexo_qt_test_main)
@@ -17,8 +20,9 @@ function(vexo_add_gtest name)
   set(labels unit ${ARG_LABELS})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST
     PROPERTIES
       LABELS "${labels}"
       TIMEOUT 300
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXO_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEXO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,7 +1,10 @@
 #include "corvane/login/changepasswddlg.h"
 
 #include "corvane/controls/prompts.h"
+#include "corvane/login/loginmessages.h"
+#include "corvane/strings/stringtable.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -23,9 +26,10 @@ QLineEdit* passwordEdit(int id, const char* name)
     return edit;
 }
 
-QLabel* label(int id, const QString& text)
+QLabel* label(int id, const char* name, const QString& text)
 {
     auto* widget = new QLabel(text);
+    widget->setObjectName(QString::fromLatin1(name));
     widget->setProperty("ctrlId", id);
     return widget;
 }
@@ -37,17 +41,18 @@ CChangePasswdDlg::CChangePasswdDlg(bool firstRun, QWidget* parent)
 {
     setObjectName(QStringLiteral("changePasswdDlg"));
     setWindowTitle(tr("Change Password"));
-    setProperty("ctrlId", 9201);
+    setWindowIcon(QApplication::windowIcon());
 
     oldPassword_ = passwordEdit(9060, "oldPassword");
     newPassword_ = passwordEdit(1002, "newPassword");
     confirm_ = passwordEdit(9054, "confirmPassword");
-    oldLabel_ = label(9057, tr("Old password"));
+    oldLabel_ = label(9057, "oldPasswordLabel", tr("Old password"));
 
     auto* form = new QFormLayout;
+    form->setVerticalSpacing(8);
     form->addRow(oldLabel_, oldPassword_);
-    form->addRow(label(9058, tr("New password")), newPassword_);
-    form->addRow(label(9059, tr("Confirm password")), confirm_);
+    form->addRow(label(9058, "newPasswordLabel", tr("New password")), newPassword_);
+    form->addRow(label(9059, "confirmPasswordLabel", tr("Confirm password")), confirm_);
     // On the first run there is no old password to give.
     oldLabel_->setEnabled(!firstRun_);
     oldPassword_->setEnabled(!firstRun_);
@@ -67,10 +72,12 @@ CChangePasswdDlg::CChangePasswdDlg(bool firstRun, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &CChangePasswdDlg::reject);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 18, 20, 14);
     layout->addLayout(form);
-    layout->addSpacing(6);
+    layout->addSpacing(10);
     layout->addWidget(buttons);
     setFixedSize(sizeHint());
+    (firstRun_ ? newPassword_ : oldPassword_)->setFocus();
 }
 
 QString CChangePasswdDlg::NewPassword() const
@@ -80,13 +87,26 @@ QString CChangePasswdDlg::NewPassword() const
 
 void CChangePasswdDlg::onOk()
 {
-    accept();
+    const LoginChecks::Result result = checks_.ChangePassword(
+        oldPassword_->text().toStdString(), newPassword_->text().toStdString(),
+        confirm_->text().toStdString(), firstRun_);
+    if (result.message != kMsgNone) {
+        const QString text = StringTable::Has(result.message)
+                                 ? StringTable::Text(result.message)
+                                 : tr(LoginMessageText(result.message));
+        Prompts::Tell(text);
+    }
+    if (result.end == LoginChecks::End::Ok) {
+        accept();
+    } else if (result.end == LoginChecks::End::Cancel) {
+        reject();
+    }
 }
 
 } // namespace corvane
 
 int ExChangePassword()
 {
-    corvane::CChangePasswdDlg dialog(false);
+    corvane::CChangePasswdDlg dialog(false, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted ? 1 : 2;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvane/corvane_export.h"
+#include "corvane/login/loginchecks.h"
 
 #include <QDialog>
 
@@ -12,7 +13,7 @@ namespace corvane {
 
 // "Change Password": sets a new administrator password after checking the old
 // one; on the first run (no password yet) the old password is not asked for.
-class CORVANE_API CChangePasswdDlg : public QDialog
+class CChangePasswdDlg : public QDialog
 {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public slots:
     void onOk();
 
 private:
+    LoginChecks checks_;
     bool firstRun_;
     QLabel* oldLabel_ = nullptr;
     QLineEdit* oldPassword_ = nullptr;

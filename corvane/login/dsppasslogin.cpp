@@ -2,9 +2,14 @@
 
 #include "corvane/controls/prompts.h"
 #include "corvane/login/changepasswddlg.h"
+#include "corvane/login/loginmessages.h"
+#include "corvane/strings/stringtable.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +21,7 @@ CDspPassLogin::CDspPassLogin(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dspPassLogin"));
     setWindowTitle(tr("Password"));
-    setProperty("ctrlId", 9200);
+    setWindowIcon(QApplication::windowIcon());
 
     auto* heading = new QLabel(QStringLiteral("Vexodesk"));
     heading->setObjectName(QStringLiteral("loginHeading"));
@@ -26,22 +31,24 @@ CDspPassLogin::CDspPassLogin(QWidget* parent) : QDialog(parent)
     heading->setFont(headingFont);
 
     auto* prompt = new QLabel(tr("Please input administrator password"));
+    prompt->setObjectName(QStringLiteral("passwordLabel"));
     prompt->setProperty("ctrlId", 9054);
     password_ = new QLineEdit;
     password_->setObjectName(QStringLiteral("password"));
     password_->setProperty("ctrlId", 1001);
     password_->setEchoMode(QLineEdit::Password);
-    password_->setMinimumWidth(260);
+    password_->setMinimumWidth(280);
 
     auto* languagePrompt = new QLabel(tr("Please select language"));
+    languagePrompt->setObjectName(QStringLiteral("languageLabel"));
     languagePrompt->setProperty("ctrlId", 9083);
     language_ = new QComboBox;
     language_->setObjectName(QStringLiteral("language"));
     language_->setProperty("ctrlId", 9012);
     // The stored language is not preselected.
-    language_->addItems({QStringLiteral("English"), QStringLiteral("Japan"),
-                         QStringLiteral("Chinese (Simplified)"),
-                         QStringLiteral("Chinese (Traditional)")});
+    for (const char* language : LoginChecks::kLanguages) {
+        language_->addItem(QString::fromLatin1(language));
+    }
     language_->setCurrentIndex(0);
 
     auto* enter = new QPushButton(tr("Enter"));
@@ -52,33 +59,73 @@ CDspPassLogin::CDspPassLogin(QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(enter, QDialogButtonBox::AcceptRole);
 
+    auto* brand = new QHBoxLayout;
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) {
+        auto* picture = new QLabel;
+        picture->setPixmap(icon.pixmap(40, 40));
+        brand->addWidget(picture);
+    }
+    brand->addWidget(heading, 1);
+
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
-    layout->addWidget(heading);
-    layout->addSpacing(8);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->addLayout(brand);
+    layout->addSpacing(10);
     layout->addWidget(prompt);
     layout->addWidget(password_);
-    layout->addSpacing(6);
+    layout->addSpacing(8);
     layout->addWidget(languagePrompt);
     layout->addWidget(language_);
-    layout->addSpacing(10);
+    layout->addSpacing(12);
     layout->addWidget(buttons);
     setFixedSize(sizeHint());
+    password_->setFocus();
 }
 
 bool CDspPassLogin::Prepare()
 {
+    if (!checks_.NeedsFirstRun()) {
+        return true;
+    }
+    CChangePasswdDlg first(true, this);
+    if (first.exec() != QDialog::Accepted) {
+        apply(LoginChecks::FirstRunCancelled());
+        return false;
+    }
+    password_->setText(first.NewPassword());
     return true;
+}
+
+void CDspPassLogin::apply(const LoginChecks::Result& result)
+{
+    if (result.message != kMsgNone) {
+        QString text = StringTable::Has(result.message) ? StringTable::Text(result.message)
+                                                        : tr(LoginMessageText(result.message));
+        if (result.message == kMsgLastLogin) {
+            text += QLatin1Char('\n') + QString::fromStdString(result.lastLogin);
+        }
+        Prompts::Tell(text, QString::fromLatin1(kLoginCaption));
+    }
+    if (result.end == LoginChecks::End::Ok) {
+        accept();
+    } else if (result.end == LoginChecks::End::Cancel) {
+        QDialog::reject();
+    }
 }
 
 void CDspPassLogin::onEnter()
 {
-    accept();
+    const LoginChecks::Result result = checks_.Enter(password_->text().toStdString());
+    apply(result);
+    if (result.end == LoginChecks::End::Ok) {
+        checks_.SaveLanguage(language_->currentText().toStdString());
+    }
 }
 
 void CDspPassLogin::reject()
 {
-    QDialog::reject();
+    apply(LoginChecks::Cancel());
 }
 
 } // namespace corvane

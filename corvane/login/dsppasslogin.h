@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvane/corvane_export.h"
+#include "corvane/login/loginchecks.h"
 
 #include <QDialog>
 
@@ -11,7 +12,7 @@ namespace corvane {
 
 // "Password": the administrator login at start-up, with the choice of the
 // user-interface language.
-class CORVANE_API CDspPassLogin : public QDialog
+class CDspPassLogin : public QDialog
 {
     Q_OBJECT
 public:
@@ -26,6 +27,10 @@ public slots:
     void reject() override; // Esc, the close box, a refused login
 
 private:
+    // Shows the result's message and ends the dialog as it says.
+    void apply(const LoginChecks::Result& result);
+
+    LoginChecks checks_;
     QLineEdit* password_ = nullptr;
     QComboBox* language_ = nullptr;
 };

@@ -1,9 +1,12 @@
 #include "halyard/app/consoleapp.h"
 
 #include "corvane/controls/messageboxsink.h"
+#include "corvane/login/dsppasslogin.h"
 #include "halyard/app/instancelock.h"
 #include "halyard/app/languagemodule.h"
 #include "halyard/console/consoledlg.h"
+#include "tessel/config/consoleconfig.h"
+#include "tessel/config/consolefolder.h"
 #include "tessel/core/seams.h"
 
 #include <QApplication>
@@ -14,7 +17,8 @@
 
 namespace halyard {
 
-CConsoleApp::CConsoleApp(QApplication& app) : app_(app)
+CConsoleApp::CConsoleApp(QApplication& app, QStringList arguments)
+    : app_(app), arguments_(std::move(arguments))
 {
     QCoreApplication::setApplicationName(QStringLiteral("halyard"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.09X"));
@@ -27,7 +31,7 @@ CConsoleApp::CConsoleApp(QApplication& app) : app_(app)
     }
 }
 
-bool CConsoleApp::parseArguments()
+void CConsoleApp::parseArguments()
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -40,9 +44,8 @@ bool CConsoleApp::parseArguments()
                        "~/.local/share/halyard)."),
         QStringLiteral("DIR"));
     parser.addOption(home);
-    parser.process(app_); // --help and --version end here
+    parser.process(arguments_); // --help, --version and errors end here
     home_ = parser.value(home);
-    return true;
 }
 
 CConsoleApp::~CConsoleApp()
@@ -64,6 +67,9 @@ void CConsoleApp::installSeams()
 int CConsoleApp::Run()
 {
     parseArguments();
+    if (!home_.isEmpty()) {
+        tessel::ConsoleFolder::SetHome(home_.toStdString());
+    }
     installSeams();
 
     CInstanceLock lock;
@@ -71,8 +77,16 @@ int CConsoleApp::Run()
         tessel::ShowMessage(tessel::PromptKind::Tell, "Vexodesk", "The application is exist");
         return 1;
     }
+    if (ExLoginDSP() == 0) {
+        return 0;
+    }
 
-    CConsoleDlg window;
+    // The login is where the language was chosen.
+    tessel::CConsoleConfig config;
+    CLanguageModule language;
+    language.Load(QString::fromStdString(config.LoadLanguage()));
+
+    CConsoleDlg window(config);
     window.Initialize();
     window.exec();
     return 0;

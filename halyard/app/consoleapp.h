@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -17,17 +18,19 @@ namespace halyard {
 class CConsoleApp
 {
 public:
-    explicit CConsoleApp(QApplication& app);
+    // arguments: the command line, the program's name first.
+    CConsoleApp(QApplication& app, QStringList arguments);
     ~CConsoleApp();
 
     // Runs the console; the result is the program's exit status.
     int Run();
 
 private:
-    bool parseArguments();
+    void parseArguments();
     void installSeams();
 
     QApplication& app_;
+    QStringList arguments_;
     QString home_;
     std::unique_ptr<corvane::MessageBoxSink> messageBoxes_;
 };

@@ -1,8 +1,8 @@
 #include "halyard/app/languagemodule.h"
 
+#include "tessel/config/consolefolder.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTranslator>
 
 namespace halyard {
@@ -31,30 +31,25 @@ CLanguageModule::~CLanguageModule()
     }
 }
 
-bool CLanguageModule::Load(const QString& language, const QStringList& folders)
+bool CLanguageModule::Load(const QString& language)
 {
     const QString name = ModuleName(language);
     if (name.isEmpty()) {
         return false;
     }
-    for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(name + QStringLiteral(".qm"));
-        if (!QFileInfo::exists(path)) {
-            continue;
-        }
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(path)) {
-            continue;
-        }
-        if (translator_) {
-            QCoreApplication::removeTranslator(translator_.get());
-        }
-        translator_ = std::move(translator);
-        QCoreApplication::installTranslator(translator_.get());
-        filePath_ = path;
-        return true;
+    const QString path = QString::fromStdString(
+        tessel::ConsoleFolder::FindShippedFile((name + QStringLiteral(".qm")).toStdString()));
+    auto translator = std::make_unique<QTranslator>();
+    if (path.isEmpty() || !translator->load(path)) {
+        return false;
     }
-    return false;
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+    }
+    translator_ = std::move(translator);
+    QCoreApplication::installTranslator(translator_.get());
+    filePath_ = path;
+    return true;
 }
 
 } // namespace halyard

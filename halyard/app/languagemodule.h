@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -24,9 +23,9 @@ public:
     CLanguageModule(const CLanguageModule&) = delete;
     CLanguageModule& operator=(const CLanguageModule&) = delete;
 
-    // Looks for ModuleName(language) + ".qm" in folders, in order, and installs
-    // the first that loads. True when a translation is now in use.
-    bool Load(const QString& language, const QStringList& folders);
+    // Installs ModuleName(language) + ".qm" from the console folder, else from
+    // the installed data folder. True when a translation is now in use.
+    bool Load(const QString& language);
     // The file in use, empty when none.
     const QString& FilePath() const { return filePath_; }
 

@@ -5,6 +5,6 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    halyard::CConsoleApp console(app);
+    halyard::CConsoleApp console(app, QApplication::arguments());
     return console.Run();
 }

@@ -1,9 +1,16 @@
 #include "halyard/console/consoledlg.h"
 
+#include "corvane/controls/ckmcombobox.h"
+#include "corvane/controls/cllsliderctrl.h"
+#include "corvane/controls/cskinbutton.h"
+#include "corvane/controls/exchangelayout.h"
+#include "corvane/groups/cdspgroup.h"
 #include "corvane/login/changepasswddlg.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/serverlog.h"
+#include "halyard/programs/ccolorlabel.h"
+#include "halyard/programs/layouttable.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,7 +27,6 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -48,22 +54,35 @@ void pending(QWidget* widget, const QString& tooltip)
     widget->setToolTip(tooltip);
 }
 
-QToolButton* commandButton(int id, const char* name, const QString& text)
+const QColor kFace(0xf6, 0xfa, 0xff);
+const QColor kHover(0xe3, 0xec, 0xfd);
+const QColor kText(0x1f, 0x29, 0x37);
+
+// The bitmap buttons of the window: flat, light, with a hover edge.
+corvane::CSkinButton* skinButton(int id, const char* name, const QString& text,
+                                 const QColor& face = kFace)
 {
-    auto* button = make<QToolButton>(id, name);
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setAutoRaise(true);
-    button->setProperty("role", "command");
+    auto* button = make<corvane::CSkinButton>(id, name, text);
+    button->SetFlat(true);
+    button->SetFaceColor(face);
+    button->SetColor(corvane::CSkinButton::ColorState::Out, face, kText);
+    button->SetColor(corvane::CSkinButton::ColorState::In, kHover, kText);
+    button->SetColor(corvane::CSkinButton::ColorState::Focus, face, kText);
+    button->setAutoDefault(false);
     return button;
 }
 
-QToolButton* smallButton(int id, const char* name, const QString& text)
+corvane::CSkinButton* commandButton(int id, const char* name, const QString& text)
 {
-    auto* button = make<QToolButton>(id, name);
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setProperty("role", "small");
+    auto* button = skinButton(id, name, text, Qt::white);
+    button->setMinimumSize(96, 34);
+    return button;
+}
+
+corvane::CSkinButton* smallButton(int id, const char* name, const QString& text)
+{
+    auto* button = skinButton(id, name, text, QColor(0xee, 0xf2, 0xf7));
+    button->setMinimumSize(58, 26);
     return button;
 }
 
@@ -76,7 +95,9 @@ QPushButton* pushButton(int id, const char* name, const QString& text)
 
 QLabel* caption(const QString& text)
 {
-    auto* label = new QLabel(text);
+    auto* label = new CColorLabel(text);
+    label->SetTextColor(QColor(0x6b, 0x72, 0x80));
+    label->SetBkColor(Qt::white);
     label->setProperty("role", "caption");
     return label;
 }
@@ -118,7 +139,8 @@ QPixmap hourRuler(int width)
 
 } // namespace
 
-CConsoleDlg::CConsoleDlg(QWidget* parent) : QDialog(parent)
+CConsoleDlg::CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent)
+    : QDialog(parent), model_(config)
 {
     setObjectName(QStringLiteral("consoleDlg"));
     setWindowTitle(QStringLiteral("Vexodesk-") + QLatin1String(kVersion));
@@ -213,6 +235,9 @@ QWidget* CConsoleDlg::buildCommandBar()
     pending(updateInactive, tr("Update: publish the open program to the players of its group"));
     auto* quit = commandButton(ctrl::Quit, "quit", tr("Quit"));
     quit->setToolTip(tr("Quit Vexodesk"));
+    quit->SetColor(corvane::CSkinButton::ColorState::Out, Qt::white, QColor(0xb4, 0x23, 0x18));
+    quit->SetColor(corvane::CSkinButton::ColorState::In, QColor(0xfd, 0xec, 0xea),
+                   QColor(0xb4, 0x23, 0x18));
 
     for (QWidget* widget :
          {static_cast<QWidget*>(newGroup), static_cast<QWidget*>(save),
@@ -224,8 +249,8 @@ QWidget* CConsoleDlg::buildCommandBar()
     layout->addStretch(1);
     layout->addWidget(quit);
 
-    connect(password, &QToolButton::clicked, this, [] { ExChangePassword(); });
-    connect(quit, &QToolButton::clicked, this, &CConsoleDlg::onQuit);
+    connect(password, &corvane::CSkinButton::clicked, this, [] { ExChangePassword(); });
+    connect(quit, &corvane::CSkinButton::clicked, this, &CConsoleDlg::onQuit);
     return bar;
 }
 
@@ -236,7 +261,7 @@ QWidget* CConsoleDlg::buildClientPanel()
     layout->setSpacing(6);
 
     auto* groupRow = new QHBoxLayout;
-    groupBox_ = make<QComboBox>(ctrl::GroupBox, "groupBox");
+    groupBox_ = make<corvane::CKMComboBox>(ctrl::GroupBox, "groupBox");
     groupBox_->setPlaceholderText(tr("Select a group"));
     groupBox_->setToolTip(tr("The groups of players"));
     groupRow->addWidget(groupBox_, 1);
@@ -244,7 +269,7 @@ QWidget* CConsoleDlg::buildClientPanel()
     auto* deleteGroup = smallButton(ctrl::DeleteGroup, "deleteGroup", tr("Delete"));
     auto* status = smallButton(ctrl::ClientStatus, "clientStatus", tr("Status"));
     auto* logs = smallButton(ctrl::GroupLogReports, "groupLogReports", tr("Logs"));
-    for (QToolButton* button : {editGroup, deleteGroup, status, logs}) {
+    for (corvane::CSkinButton* button : {editGroup, deleteGroup, status, logs}) {
         button->setEnabled(false);
         groupRow->addWidget(button);
     }
@@ -298,7 +323,7 @@ QWidget* CConsoleDlg::buildLibrary()
 
     // One of the panels below the library shows at a time.
     panels_ = make<QStackedWidget>(0, "detailPanels");
-    panels_->setMaximumHeight(120);
+    panels_->setFixedHeight(64);
 
     auto* programInfo = new QWidget;
     programInfo->setObjectName(QStringLiteral("programInfoPanel"));
@@ -369,7 +394,7 @@ QWidget* CConsoleDlg::buildLibrary()
     settings->addWidget(numberField(ctrl::VideoRepeat, "videoRepeat"), 1, 1);
     settings->addWidget(make<QLabel>(ctrl::VolumeLabel, "volumeLabel", tr("volume")), 1, 2);
     settings->addWidget(numberField(ctrl::Volume, "volume"), 1, 3);
-    auto* slider = make<QSlider>(ctrl::VolumeSlider, "volumeSlider", Qt::Horizontal);
+    auto* slider = make<corvane::CLLSliderCtrl>(ctrl::VolumeSlider, "volumeSlider");
     slider->setRange(0, 100);
     settings->addWidget(slider, 1, 4);
     settings->addWidget(make<QCheckBox>(ctrl::FullScreen, "fullScreen", tr("full")), 1, 5);
@@ -462,20 +487,17 @@ QWidget* CConsoleDlg::buildProgramArea()
     auto* stage = new QFrame;
     stage->setObjectName(QStringLiteral("previewStage"));
     stage->setFixedSize(320, 200);
-    auto* grid = new QGridLayout(stage);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(2);
-    auto* video = placeholder(ctrl::VideoPreview, "videoPreview", tr("Video"));
-    auto* picture = placeholder(ctrl::PicturePreview, "picturePreview", tr("Picture"));
-    auto* message = placeholder(ctrl::MessagePreview, "messagePreview", tr("Message"));
-    auto* fourth = placeholder(0, "picturePreview2", QString());
-    grid->addWidget(video, 0, 0, 2, 2);
-    grid->addWidget(picture, 0, 2);
-    grid->addWidget(fourth, 1, 2);
-    grid->addWidget(message, 2, 0, 1, 3);
-    grid->setRowStretch(0, 3);
-    grid->setRowStretch(1, 3);
-    grid->setRowStretch(2, 1);
+    previews_[LayoutTable::VideoPreview] =
+        placeholder(ctrl::VideoPreview, "videoPreview", tr("Video"));
+    previews_[LayoutTable::PicturePreview] =
+        placeholder(ctrl::PicturePreview, "picturePreview", tr("Picture"));
+    previews_[LayoutTable::MessagePreview] =
+        placeholder(ctrl::MessagePreview, "messagePreview", tr("Message"));
+    previews_[LayoutTable::ExtraPreview] = placeholder(0, "extraPreview", QString());
+    for (QWidget* preview : previews_) {
+        preview->setParent(stage);
+    }
+    previewStage_ = stage;
     layout->addWidget(stage);
 
     auto* lists = new QGridLayout;
@@ -548,14 +570,28 @@ void CConsoleDlg::Initialize()
     start_ = model_.Start(serverLog_->Sink());
 
     updatingBoxes_ = true;
-    groupBox_->clear();
-    groupBox_->addItems(start_.groups);
+    model_.Groups().ListGroup(groupBox_);
     groupBox_->setCurrentIndex(-1);
     modeBox_->setCurrentIndex(0);
     updatingBoxes_ = false;
 
     registerTooltips();
+    arrangePreviews(0);
     setInitialState();
+}
+
+void CConsoleDlg::arrangePreviews(int layout)
+{
+    const auto rects = model_.Layouts().PreviewRectsOf(layout, previewStage_->size());
+    if (!rects) {
+        // No layout lines: the video takes the whole screen.
+        previews_[LayoutTable::VideoPreview]->setGeometry(previewStage_->rect());
+        for (int i = 1; i < LayoutTable::PreviewCount; ++i) {
+            previews_[static_cast<std::size_t>(i)]->setGeometry(QRect());
+        }
+        return;
+    }
+    corvane::ExChangeLayout(rects->data(), previews_.data(), LayoutTable::PreviewCount, 0, 0);
 }
 
 void CConsoleDlg::setInitialState()

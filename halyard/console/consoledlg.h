@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 #include <memory>
 
 class QComboBox;
@@ -24,7 +26,7 @@ class CConsoleDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CConsoleDlg(QWidget* parent = nullptr);
+    explicit CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent = nullptr);
     ~CConsoleDlg() override;
 
     // The window's start-up steps; call once before showing it.
@@ -50,6 +52,8 @@ private:
     QWidget* buildProgramArea();
     void setInitialState();
     void registerTooltips();
+    // Places the four preview windows as the layout's regions lie on the screen.
+    void arrangePreviews(int layout);
 
     void onQuit();
     void onModeChanged(int index);
@@ -67,6 +71,8 @@ private:
     QTabBar* slotTabs_ = nullptr;
     QListWidget* logList_ = nullptr;
     QStackedWidget* panels_ = nullptr;
+    QWidget* previewStage_ = nullptr;
+    std::array<QWidget*, 4> previews_{};
     bool updatingBoxes_ = false;
 };
 

@@ -1,6 +1,13 @@
 #include "halyard/console/consolemodel.h"
 
+#include "corvane/groups/cdspgroup.h"
+#include "halyard/shell/stringtable.h"
+#include "rs232/state/rs232state.h"
+#include "tessel/config/consoleconfig.h"
+#include "tessel/config/consolefolder.h"
+#include "tessel/config/modeflags.h"
 #include "tessel/core/seams.h"
+#include "tessel/server/webserver.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +17,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("CConsoleDlg", text);
+    return QCoreApplication::translate("halyard::CConsoleDlg", text);
 }
 
 std::string appTitle()
@@ -31,7 +38,9 @@ QStringList CConsoleModel::ModeItems()
     return {tr(" Update All"), tr(" Instant Message")};
 }
 
-CConsoleModel::CConsoleModel() = default;
+CConsoleModel::CConsoleModel(tessel::CConsoleConfig& config)
+    : config_(config), groups_(std::make_unique<CDspGroup>())
+{}
 
 CConsoleModel::~CConsoleModel()
 {
@@ -40,11 +49,51 @@ CConsoleModel::~CConsoleModel()
 
 CConsoleModel::StartResult CConsoleModel::Start(std::function<void(const std::string&)> logSink)
 {
-    (void)logSink;
     StartResult result;
+    // No program is open yet.
+    config_.DeleteProgramMarker();
+    layouts_ = LayoutTable::Load(
+        QString::fromStdString(tessel::ConsoleFolder::FindShippedFile("newProCon.ini")));
+    result.layoutLines = layouts_.Lines();
+    config_.Load();
+    const std::string root = config_.EffectiveRoot();
+    rs232::SetRootPath(root);
+    tessel::CConsoleConfig::EnsureWorkspace(root);
+    result.root = QString::fromStdString(root);
+    result.webPort = config_.WebPort();
+    result.serverStarted = StartServer(std::move(logSink));
+
+    groups_->CloseGroup();
+    groups_->SetFileName(root + "Group.dsp");
+    groups_->LoadFromFile();
+    std::vector<std::string> names;
+    groups_->GetGroups(names);
+    for (const std::string& name : names) {
+        result.groups.append(QString::fromStdString(name));
+    }
+
     mode_ = Mode::UpdateAll;
+    tessel::EnsureModeKey();
     writeMessageMode(Mode::UpdateAll);
+    eventModeOn_ = tessel::ReadModeFlag(tessel::kEventMode) == 1;
+    eventSlots_ = false;
     return result;
+}
+
+bool CConsoleModel::StartServer(std::function<void(const std::string&)> logSink)
+{
+    const std::string root = config_.EffectiveRoot();
+    const int port = config_.WebPort();
+    // A port the system cannot have is refused here rather than cut to 16 bits.
+    serverRunning_ =
+        port > 0 && port <= 65535 &&
+        tessel::DspStartWebServer(root, std::move(logSink), static_cast<std::uint16_t>(port)) == 1;
+    if (!serverRunning_) {
+        const QString text =
+            StringTable::Text(6, {QString::number(port), QString::fromStdString(root)});
+        tessel::ShowMessage(tessel::PromptKind::Tell, appTitle(), text.toStdString());
+    }
+    return serverRunning_;
 }
 
 void CConsoleModel::Stop()
@@ -53,11 +102,12 @@ void CConsoleModel::Stop()
         return;
     }
     serverRunning_ = false;
+    tessel::DspStopWebServer({});
 }
 
 void CConsoleModel::writeMessageMode(Mode mode)
 {
-    (void)mode;
+    tessel::WriteModeFlag(tessel::kMessageMode, mode == Mode::InstantMessage ? 1 : 0);
 }
 
 void CConsoleModel::SwitchMode(int index, const QString& groupBoxText)
@@ -115,8 +165,7 @@ void CConsoleModel::saveProgram()
 
 bool CConsoleModel::ConfirmQuit()
 {
-    if (programChanged_ &&
-        askOkCancel(appTitle(), tr("The program has been changed.Would you like to save it?"))) {
+    if (programChanged_ && askOkCancel(appTitle(), StringTable::Text(22))) {
         saveProgram();
         programChanged_ = false;
     }

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "halyard/programs/layouttable.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <string>
+
+class CDspGroup;
+
+namespace tessel {
+class CConsoleConfig;
+}
 
 namespace halyard {
 
@@ -32,7 +41,8 @@ public:
     // Items of the mode box, index 0 and 1.
     static QStringList ModeItems();
 
-    CConsoleModel();
+    // config: the run's configuration, shared with the rest of the console.
+    explicit CConsoleModel(tessel::CConsoleConfig& config);
     ~CConsoleModel();
     CConsoleModel(const CConsoleModel&) = delete;
     CConsoleModel& operator=(const CConsoleModel&) = delete;
@@ -48,11 +58,19 @@ public:
         int webPort = 0;
         QString root;
     };
+    // Starts the file server on the workspace; string 6 when it cannot.
+    bool StartServer(std::function<void(const std::string&)> logSink);
     // The window's start-up steps; logSink receives the file server's log lines
     // on the server's threads.
     StartResult Start(std::function<void(const std::string&)> logSink);
+    // The layout list of newProCon.ini, read at start-up.
+    const LayoutTable& Layouts() const { return layouts_; }
     // Stops the file server; safe to call more than once.
     void Stop();
+    bool ServerRunning() const { return serverRunning_; }
+
+    // The groups and their clients (Group.dsp of the workspace).
+    CDspGroup& Groups() { return *groups_; }
 
     // --- modes ---
     Mode CurrentMode() const { return mode_; }
@@ -84,6 +102,9 @@ private:
     void writeMessageMode(Mode mode);
     void saveProgram();
 
+    tessel::CConsoleConfig& config_;
+    std::unique_ptr<CDspGroup> groups_;
+    LayoutTable layouts_;
     Hooks hooks_;
     Mode mode_ = Mode::UpdateAll;
     bool groupOpen_ = false;

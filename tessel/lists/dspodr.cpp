@@ -1,12 +1,12 @@
 #include "tessel/lists/dspodr.h"
 
 #include "tessel/core/seams.h"
+#include "tessel/core/stringtable.h"
 
 #include <fstream>
 
 namespace {
-// String 7001 of the library's table.
-constexpr const char* kBadOrderList = "The order list file's format is wrong!";
+constexpr int kBadOrderList = 7001;
 constexpr const char* kCaption = "Vexodesk";
 } // namespace
 
@@ -36,7 +36,7 @@ bool DSPODR::SetBaseUrl(const char* location)
         }
         return true;
     }
-    tessel::ShowMessage(tessel::PromptKind::Tell, kCaption, kBadOrderList);
+    tessel::ShowMessage(tessel::PromptKind::Tell, kCaption, tessel::TesselString(kBadOrderList));
     return false;
 }
 
@@ -50,18 +50,7 @@ int DSPODR::AddFromFile(const char* path)
         if (!file.is_open()) {
             return -3;
         }
-        // Read as a list of its own, then take its records: comments of the
-        // other file must not replace this list's comment.
-        struct Reader : CMyList
-        {
-            using CMyList::ReadFrom;
-        } other;
-        const int added = other.ReadFrom(file);
-        for (int r = 0; r < other.GetCount(); ++r) {
-            const int record = NewRecord();
-            *GetRecord(record) = *other.GetRecord(r);
-        }
-        return added;
+        return ReadFrom(file, false);
     } catch (...) {
         return -3;
     }

@@ -1,4 +1,5 @@
 #include "halyard/app/languagemodule.h"
+#include "tessel/config/consolefolder.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@ const QString kLang = QStringLiteral(APP_TEST_LANG_DIR);
 
 QString quitText()
 {
-    return QCoreApplication::translate("CConsoleDlg", "Quit");
+    return QCoreApplication::translate("halyard::CConsoleDlg", "Quit");
 }
 
 TEST(LanguageModule, NamesFollowTheStoredValueExactly)
@@ -26,19 +27,37 @@ TEST(LanguageModule, NamesFollowTheStoredValueExactly)
     }
 }
 
+// The console folder and the data folder of a test run.
+class Folders
+{
+public:
+    explicit Folders(const QString& home)
+    {
+        tessel::ConsoleFolder::SetHome(home.toStdString());
+        tessel::ConsoleFolder::SetDataFolder((kLang + "/shared").toStdString());
+    }
+    ~Folders()
+    {
+        tessel::ConsoleFolder::SetHome({});
+        tessel::ConsoleFolder::SetDataFolder({});
+    }
+};
+
 TEST(LanguageModule, ConsoleFolderComesBeforeTheDataFolder)
 {
     {
+        const Folders folders(kLang + "/home");
         CLanguageModule module;
-        ASSERT_TRUE(module.Load("Japan", {kLang + "/home", kLang + "/shared"}));
+        ASSERT_TRUE(module.Load("Japan"));
         EXPECT_EQ(quitText(), QString::fromUtf8("終了"));
         EXPECT_EQ(module.FilePath(), kLang + "/home/JapaHalyard.qm");
     }
     EXPECT_EQ(quitText(), QStringLiteral("Quit")); // removed with the module
     {
         QTemporaryDir empty;
+        const Folders folders(empty.path());
         CLanguageModule module;
-        ASSERT_TRUE(module.Load("Japan", {empty.path(), kLang + "/shared"}));
+        ASSERT_TRUE(module.Load("Japan"));
         EXPECT_EQ(quitText(), QString::fromUtf8("終わる"));
     }
 }
@@ -46,13 +65,19 @@ TEST(LanguageModule, ConsoleFolderComesBeforeTheDataFolder)
 TEST(LanguageModule, MissingOrUnknownMeansEnglish)
 {
     QTemporaryDir empty;
+    {
+        const Folders folders(kLang + "/home");
+        CLanguageModule module;
+        EXPECT_FALSE(module.Load("japan"));
+        EXPECT_FALSE(module.Load("English"));
+        EXPECT_TRUE(module.FilePath().isEmpty());
+    }
+    const Folders folders(empty.path());
     CLanguageModule module;
-    EXPECT_FALSE(module.Load("Chinese (Traditional)", {empty.path(), kLang + "/shared"}));
-    EXPECT_FALSE(module.Load("japan", {kLang + "/home"}));
-    EXPECT_FALSE(module.Load("English", {kLang + "/home"}));
+    EXPECT_FALSE(module.Load("Chinese (Traditional)"));
     EXPECT_TRUE(module.FilePath().isEmpty());
     EXPECT_EQ(quitText(), QStringLiteral("Quit"));
-    ASSERT_TRUE(module.Load("Chinese (Simplified)", {kLang + "/shared"}));
+    ASSERT_TRUE(module.Load("Chinese (Simplified)"));
     EXPECT_EQ(quitText(), QString::fromUtf8("退出"));
 }
 

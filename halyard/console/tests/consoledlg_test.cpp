@@ -1,13 +1,26 @@
+#include "corvane/login/exgetmd5.h"
+#include "corvane/login/passwordfile.h"
+#include "corvane/login/tests/dialogoperator.h"
 #include "halyard/console/consoledlg.h"
 #include "halyard/console/controlids.h"
+#include "tessel/config/consoleconfig.h"
+#include "tessel/config/consolefolder.h"
+#include "tessel/config/modeflags.h"
+#include "tessel/config/profilefile.h"
 #include "testsupport/scriptedprompts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -20,6 +33,46 @@ using tessel::PromptAnswer;
 using tessel::PromptKind;
 
 namespace {
+
+// A console folder of its own for each test.
+struct ConsoleHome
+{
+    ConsoleHome()
+    {
+        tessel::ConsoleFolder::SetHome(dir.path().toStdString());
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        port = probe.serverPort();
+        write("config.ini", "[Local]\r\nWEB_PORT=" + QByteArray::number(port) + "\r\n");
+    }
+    ~ConsoleHome() { tessel::ConsoleFolder::SetHome({}); }
+    QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile out(file(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    quint16 port = 0;
+};
+
+// One HTTP/1.0 request to the console's file server on 127.0.0.1.
+QByteArray fetch(quint16 port, const QByteArray& target)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000)) {
+        return {};
+    }
+    socket.write("GET " + target + " HTTP/1.0\r\n\r\n");
+    QByteArray answer;
+    while (socket.waitForReadyRead(5000)) {
+        answer += socket.readAll();
+    }
+    return answer + socket.readAll();
+}
 
 class ConsoleWindow : public ::testing::Test
 {
@@ -37,8 +90,10 @@ protected:
         return widget;
     }
 
+    ConsoleHome home;
+    tessel::CConsoleConfig config;
     vexotest::ScriptedPrompts prompts;
-    halyard::CConsoleDlg window;
+    halyard::CConsoleDlg window{config};
 };
 
 TEST_F(ConsoleWindow, EveryControlCarriesItsNumberAndAName)
@@ -156,6 +211,25 @@ TEST_F(ConsoleWindow, QuitWithoutChangesAsksOnlyToQuit)
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(ConsoleWindow, PasswordButtonChangesTheAdministratorPassword)
+{
+    ASSERT_TRUE(corvane::PasswordFile(home.file("Dsp.ini").toStdString()).Write("letmein"));
+    vexotest::DialogOperator op;
+    op.On("changePasswdDlg", [](QDialog& d) {
+        vexotest::DialogOperator::Type(d, "oldPassword", "letmein");
+        vexotest::DialogOperator::Type(d, "newPassword", "opensesame");
+        vexotest::DialogOperator::Type(d, "confirmPassword", "opensesame");
+        vexotest::DialogOperator::Click(d, "ok");
+    });
+    control<QAbstractButton>(ctrl::ChangePassword)->click();
+    EXPECT_TRUE(op.Done());
+    EXPECT_TRUE(prompts.Prompts().empty());
+    const auto line = corvane::PasswordFile(home.file("Dsp.ini").toStdString()).ReadLine();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->digest, corvane::ExGetMd5("opensesame", "", ""));
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(ConsoleWindow, NumericFieldsTakeDigitsAndBackspaceOnly)
 {
     for (int id : {ctrl::Volume, ctrl::VideoRepeat}) {
@@ -221,6 +295,7 @@ TEST_F(ConsoleWindow, ModeSwitchShowsItsMessageAndHidesThePlayListsOfUpdates)
 
     mode->setCurrentIndex(1);
     EXPECT_TRUE(window.Model().InstantMessage());
+    EXPECT_EQ(tessel::ReadModeFlag(tessel::kMessageMode), 1u);
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{" Change to Instant Message Mode "});
     EXPECT_FALSE(window.Control(ctrl::VideoList)->isVisible());
     EXPECT_FALSE(window.Control(ctrl::PictureList)->isVisible());
@@ -230,12 +305,14 @@ TEST_F(ConsoleWindow, ModeSwitchShowsItsMessageAndHidesThePlayListsOfUpdates)
     // Another group: back to update mode, without a message.
     groups->setCurrentIndex(1);
     EXPECT_FALSE(window.Model().InstantMessage());
+    EXPECT_EQ(tessel::ReadModeFlag(tessel::kMessageMode), 0u);
     EXPECT_EQ(mode->currentIndex(), 0);
     EXPECT_EQ(prompts.Prompts().size(), 1u);
     EXPECT_TRUE(window.Control(ctrl::VideoList)->isVisible());
 
     mode->setCurrentIndex(1);
     mode->setCurrentIndex(0);
+    EXPECT_EQ(tessel::ReadModeFlag(tessel::kMessageMode), 0u);
     EXPECT_EQ(prompts.Prompts().back().text, " Change to Update Mode ");
     EXPECT_EQ(prompts.Prompts().back().caption, "Vexodesk");
 }
@@ -248,6 +325,133 @@ TEST_F(ConsoleWindow, WithoutEventModeTheTabsHaveNoPages)
     groups->setCurrentIndex(0);
     EXPECT_EQ(control<QTabBar>(ctrl::SlotTabs)->count(), 0);
     EXPECT_FALSE(window.Model().EventSlots());
+}
+
+TEST_F(ConsoleWindow, WithEventModeTheFirstGroupBringsTheSlotTabs)
+{
+    ASSERT_TRUE(tessel::WriteModeFlag(tessel::kEventMode, 1));
+    window.Initialize();
+    bool eventSlots = false;
+    int saved = 0;
+    QStringList opened;
+    halyard::CConsoleModel::Hooks hooks;
+    hooks.saveProgram = [&saved] { return ++saved > 0; };
+    hooks.setEventPara = [&eventSlots](bool on) { eventSlots = on; };
+    hooks.activateGroup = [&opened](const QString& name) { opened << name; };
+    window.Model().SetHooks(hooks);
+
+    auto* tabs = control<QTabBar>(ctrl::SlotTabs);
+    EXPECT_EQ(tabs->count(), 0);
+    auto* groups = control<QComboBox>(ctrl::GroupBox);
+    groups->addItem(QStringLiteral("Lobby"));
+    groups->setCurrentIndex(0);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Time Slot"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Event Slot"));
+    EXPECT_TRUE(tabs->isEnabled());
+
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(window.Model().EventSlots());
+    EXPECT_TRUE(eventSlots);
+    EXPECT_EQ(saved, 1);
+    EXPECT_FALSE(window.Control(ctrl::Timeline)->isVisible());
+    EXPECT_FALSE(window.Control(ctrl::ModeBox)->isVisible());
+    EXPECT_TRUE(window.Control(ctrl::EventAdd)->isVisible());
+    EXPECT_TRUE(window.Control(ctrl::EventList)->isVisible());
+
+    tabs->setCurrentIndex(0);
+    EXPECT_FALSE(eventSlots);
+    EXPECT_EQ(saved, 2);
+    EXPECT_TRUE(window.Control(ctrl::Timeline)->isVisible());
+    EXPECT_FALSE(window.Control(ctrl::EventAdd)->isVisible());
+    EXPECT_EQ(opened, (QStringList{"Lobby", "Lobby"}));
+}
+
+TEST(ConsoleStartUp, PreparesTheConsoleFolderAndTheWorkspace)
+{
+    ConsoleHome home;
+    home.write("_programfile.txt", "Lobby");
+    home.write("newProCon.ini", "first line\r\n\r\nsecond line\n\n");
+    home.write("config.ini", "[Local]\r\nWEB_PORT=" + QByteArray::number(home.port) +
+                                 "\r\n[Dir]\r\nROOTDIR=.\r\n");
+    home.write("Group.dsp", "Lobby a=127.0.0.2 \r\nHall \r\n");
+    home.write("registry.ini", "[Vexo]\r\nMessageMode=1\r\n");
+    vexotest::ScriptedPrompts prompts;
+    tessel::CConsoleConfig config;
+    halyard::CConsoleDlg window(config);
+    window.Initialize();
+
+    EXPECT_FALSE(QFileInfo::exists(home.file("_programfile.txt")));
+    EXPECT_EQ(window.StartState().layoutLines, (QStringList{"first line", "second line"}));
+    EXPECT_EQ(tessel::ReadModeFlag(tessel::kMessageMode), 0u);
+    const QString root = QDir(home.dir.path()).absolutePath() + "/";
+    EXPECT_EQ(window.StartState().root, root);
+    for (const char* folder :
+         {"programs", "media_db", "media_db/pic", "media_db/video", "media_db/txt"}) {
+        EXPECT_TRUE(QFileInfo(root + folder).isDir()) << folder;
+    }
+    for (const char* index : {"media_db/pic.db", "media_db/video.db", "media_db/txt.db"}) {
+        EXPECT_TRUE(QFileInfo(root + index).isFile()) << index;
+    }
+    EXPECT_EQ(
+        tessel::ProfileFile::Read(home.file("config.ini").toStdString(), "Dir", "ROOTDIR", 64),
+        root.toStdString());
+
+    // Groups listed, none chosen.
+    auto* groups = qobject_cast<QComboBox*>(window.Control(ctrl::GroupBox));
+    ASSERT_EQ(groups->count(), 2);
+    EXPECT_EQ(groups->itemText(0), QStringLiteral("Lobby"));
+    EXPECT_EQ(groups->itemText(1), QStringLiteral("Hall"));
+    EXPECT_EQ(groups->currentIndex(), -1);
+
+    // The file server answers on the configured port and logs into the hidden list.
+    ASSERT_TRUE(window.Model().ServerRunning());
+    home.write("programs/hello.txt", "hello");
+    const QByteArray answer = fetch(home.port, "/programs/hello.txt");
+    EXPECT_TRUE(answer.startsWith("HTTP/1.0 200 OK\r\n")) << answer.toStdString();
+    EXPECT_TRUE(answer.endsWith("\r\n\r\nhello"));
+    auto* log = qobject_cast<QListWidget*>(window.Control(ctrl::ServerLog));
+    for (int i = 0; i < 500 && log->count() == 0; ++i) {
+        QTest::qWait(5);
+    }
+    EXPECT_GT(log->count(), 0);
+    EXPECT_TRUE(prompts.Prompts().empty()) << prompts.Texts().front();
+}
+
+TEST(ConsoleStartUp, ServerThatCannotStartIsReportedAndTheConsoleGoesOn)
+{
+    ConsoleHome home;
+    QTcpServer taken; // the port is busy
+    ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+    home.write("config.ini",
+               "[Local]\r\nWEB_PORT=" + QByteArray::number(taken.serverPort()) + "\r\n");
+    vexotest::ScriptedPrompts prompts;
+    tessel::CConsoleConfig config;
+    halyard::CConsoleDlg window(config);
+    window.Initialize();
+    EXPECT_FALSE(window.Model().ServerRunning());
+    const QString root = QDir(home.dir.path()).absolutePath() + "/";
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_EQ(prompts.Prompts()[0].text,
+              ("Start WEB Server at port " + QString::number(taken.serverPort()) +
+               " with root is  " + root + " false!")
+                  .toStdString());
+    EXPECT_TRUE(QFileInfo(root + "media_db").isDir());
+}
+
+TEST(ConsoleStartUp, TheFileServerStopsWithTheWindow)
+{
+    ConsoleHome home;
+    vexotest::ScriptedPrompts prompts;
+    tessel::CConsoleConfig config;
+    {
+        halyard::CConsoleDlg window(config);
+        window.Initialize();
+        ASSERT_TRUE(window.Model().ServerRunning());
+    }
+    // The port is free again.
+    QTcpServer again;
+    EXPECT_TRUE(again.listen(QHostAddress::Any, home.port));
 }
 
 } // namespace

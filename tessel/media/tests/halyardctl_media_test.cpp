@@ -84,7 +84,7 @@ TEST(HalyardctlMedia, Ping)
     };
     const Row rows[] = {
         {{"ping", "127.0.0.1"}, 0},
-        {{"ping", "no-such-player.invalid"}, 1},
+        {{"ping", "no such player.invalid"}, 1},
         {{"ping"}, 64},
     };
     for (const Row& row : rows) {

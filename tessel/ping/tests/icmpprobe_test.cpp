@@ -19,8 +19,9 @@ using tessel::IcmpProbe;
 
 namespace {
 
-// A name under the reserved .invalid domain never resolves.
-const char* const kUnresolvable = "no-such-player.invalid";
+// Blanks make it no host name at all: the resolver refuses it without asking
+// any name server, so the test sends nothing beyond this machine.
+const char* const kUnresolvable = "no such player.invalid";
 
 bool canOpen(int type)
 {

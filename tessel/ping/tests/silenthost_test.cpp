@@ -125,7 +125,7 @@ int runWithoutAnySocket()
     if (!tessel::IcmpPing(3, "127.0.0.1")) {
         return ChildNotReachable;
     }
-    if (tessel::IcmpPing(0, "127.0.0.1") || tessel::IcmpPing(3, "no-such-player.invalid")) {
+    if (tessel::IcmpPing(0, "127.0.0.1") || tessel::IcmpPing(3, "no such player.invalid")) {
         return ChildAnsweredWithoutHost;
     }
     return ChildOk;

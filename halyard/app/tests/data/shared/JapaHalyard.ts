@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>CConsoleDlg</name>
+    <name>halyard::CConsoleDlg</name>
     <message>
         <source>Quit</source>
         <translation>終わる</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>CConsoleDlg</name>
+    <name>halyard::CConsoleDlg</name>
     <message>
         <source>Quit</source>
         <translation>退出</translation>
