@@ -57,6 +57,7 @@ void pending(QWidget* widget, const QString& tooltip)
 const QColor kFace(0xf6, 0xfa, 0xff);
 const QColor kHover(0xe3, 0xec, 0xfd);
 const QColor kText(0x1f, 0x29, 0x37);
+const QColor kQuit(0xb4, 0x23, 0x18);
 
 // The bitmap buttons of the window: flat, light, with a hover edge.
 corvane::CSkinButton* skinButton(int id, const char* name, const QString& text,
@@ -72,10 +73,76 @@ corvane::CSkinButton* skinButton(int id, const char* name, const QString& text,
     return button;
 }
 
-corvane::CSkinButton* commandButton(int id, const char* name, const QString& text)
+enum class Glyph
+{
+    Plus,
+    Key,
+    Gear,
+    Disk,
+    Upload,
+    Power
+};
+
+// The small line drawings of the command bar.
+QPixmap glyph(Glyph kind, const QColor& colour)
+{
+    const qreal ratio = 2.0;
+    QPixmap pixmap(QSize(18, 18) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (kind) {
+    case Glyph::Plus:
+        p.drawEllipse(QRectF(2, 2, 14, 14));
+        p.drawLine(QPointF(9, 5.5), QPointF(9, 12.5));
+        p.drawLine(QPointF(5.5, 9), QPointF(12.5, 9));
+        break;
+    case Glyph::Key:
+        p.drawEllipse(QRectF(2, 5, 7, 7));
+        p.drawLine(QPointF(9, 8.5), QPointF(16, 8.5));
+        p.drawLine(QPointF(13.5, 8.5), QPointF(13.5, 12));
+        p.drawLine(QPointF(16, 8.5), QPointF(16, 11));
+        break;
+    case Glyph::Gear:
+        p.drawEllipse(QRectF(5.5, 5.5, 7, 7));
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(9, 9);
+            p.rotate(45.0 * i);
+            p.drawLine(QPointF(0, -5.5), QPointF(0, -7.5));
+            p.restore();
+        }
+        break;
+    case Glyph::Disk:
+        p.drawRoundedRect(QRectF(2.5, 2.5, 13, 13), 2, 2);
+        p.drawRect(QRectF(5.5, 2.5, 7, 4));
+        p.drawRect(QRectF(5, 10, 8, 5.5));
+        break;
+    case Glyph::Upload:
+        p.drawLine(QPointF(9, 3), QPointF(9, 12));
+        p.drawLine(QPointF(5, 7), QPointF(9, 3));
+        p.drawLine(QPointF(13, 7), QPointF(9, 3));
+        p.drawLine(QPointF(3, 15), QPointF(15, 15));
+        break;
+    case Glyph::Power:
+        p.drawArc(QRectF(3, 3.5, 12, 12), 120 * 16, 300 * 16);
+        p.drawLine(QPointF(9, 2), QPointF(9, 8.5));
+        break;
+    }
+    return pixmap;
+}
+
+corvane::CSkinButton* commandButton(int id, const char* name, const QString& text, Glyph kind,
+                                    const QColor& colour = kText)
 {
     auto* button = skinButton(id, name, text, Qt::white);
-    button->setMinimumSize(96, 34);
+    button->SetIconImages(glyph(kind, colour));
+    button->SetAlign(corvane::CSkinButton::ImageLeft);
+    button->SetImageMargins(10, 0);
+    button->setMinimumSize(118, 36);
     return button;
 }
 
@@ -90,6 +157,7 @@ QPushButton* pushButton(int id, const char* name, const QString& text)
 {
     auto* button = make<QPushButton>(id, name, text);
     button->setAutoDefault(false);
+    button->setProperty("role", "plain");
     return button;
 }
 
@@ -216,28 +284,31 @@ QWidget* CConsoleDlg::buildCommandBar()
     layout->addWidget(brand);
     layout->addSpacing(18);
 
-    auto* newGroup = commandButton(ctrl::NewGroup, "newGroup", tr("New group"));
+    auto* newGroup = commandButton(ctrl::NewGroup, "newGroup", tr("New group"), Glyph::Plus);
     pending(newGroup, tr("New group: create a group and its program"));
-    auto* password = commandButton(ctrl::ChangePassword, "changePassword", tr("Password"));
+    auto* password =
+        commandButton(ctrl::ChangePassword, "changePassword", tr("Password"), Glyph::Key);
     password->setToolTip(tr("Change the administrator password"));
-    auto* configuration = commandButton(ctrl::Configuration, "configuration", tr("Configuration"));
+    auto* configuration =
+        commandButton(ctrl::Configuration, "configuration", tr("Configuration"), Glyph::Gear);
     pending(configuration,
             tr("Configuration: web port, workspace folder and security key of the console"));
-    auto* save = commandButton(ctrl::Save, "save", tr("Save"));
+    auto* save = commandButton(ctrl::Save, "save", tr("Save"), Glyph::Disk);
     pending(save, tr("Save the open program"));
     save->hide(); // shown while the open program has changes
-    auto* saveInactive = commandButton(ctrl::SaveInactive, "saveInactive", tr("Save"));
+    auto* saveInactive = commandButton(ctrl::SaveInactive, "saveInactive", tr("Save"), Glyph::Disk);
     pending(saveInactive, tr("Save the open program"));
-    auto* update = commandButton(ctrl::Update, "update", tr("Update"));
+    auto* update = commandButton(ctrl::Update, "update", tr("Update"), Glyph::Upload);
     pending(update, tr("Update: publish the open program to the players of its group"));
     update->hide(); // shown while a program is open
-    auto* updateInactive = commandButton(ctrl::UpdateInactive, "updateInactive", tr("Update"));
+    auto* updateInactive =
+        commandButton(ctrl::UpdateInactive, "updateInactive", tr("Update"), Glyph::Upload);
     pending(updateInactive, tr("Update: publish the open program to the players of its group"));
-    auto* quit = commandButton(ctrl::Quit, "quit", tr("Quit"));
+    auto* quit = commandButton(ctrl::Quit, "quit", tr("Quit"), Glyph::Power, kQuit);
     quit->setToolTip(tr("Quit Vexodesk"));
-    quit->SetColor(corvane::CSkinButton::ColorState::Out, Qt::white, QColor(0xb4, 0x23, 0x18));
-    quit->SetColor(corvane::CSkinButton::ColorState::In, QColor(0xfd, 0xec, 0xea),
-                   QColor(0xb4, 0x23, 0x18));
+    quit->SetColor(corvane::CSkinButton::ColorState::Out, Qt::white, kQuit);
+    quit->SetColor(corvane::CSkinButton::ColorState::Focus, Qt::white, kQuit);
+    quit->SetColor(corvane::CSkinButton::ColorState::In, QColor(0xfd, 0xec, 0xea), kQuit);
 
     for (QWidget* widget :
          {static_cast<QWidget*>(newGroup), static_cast<QWidget*>(save),
@@ -493,7 +564,7 @@ QWidget* CConsoleDlg::buildProgramArea()
         placeholder(ctrl::PicturePreview, "picturePreview", tr("Picture"));
     previews_[LayoutTable::MessagePreview] =
         placeholder(ctrl::MessagePreview, "messagePreview", tr("Message"));
-    previews_[LayoutTable::ClockPreview] = placeholder(0, "clockPreview", QString());
+    previews_[LayoutTable::ClockPreview] = placeholder(0, "clockPreview", QStringLiteral("12:00"));
     for (QWidget* preview : previews_) {
         preview->setParent(stage);
     }
@@ -634,6 +705,9 @@ void CConsoleDlg::onGroupChanged(int index)
         return;
     }
     model_.GroupSelected(groupBox_->itemText(index));
+    if (auto* timeline = qobject_cast<QLabel*>(Control(ctrl::Timeline))) {
+        timeline->setText(tr("Time slots of %1").arg(groupBox_->itemText(index)));
+    }
     updatingBoxes_ = true;
     modeBox_->setCurrentIndex(0);
     if (model_.EventModeOn() && slotTabs_->count() == 0) {
