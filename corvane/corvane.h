@@ -17,3 +17,4 @@
 #include "corvane/controls/cllsliderctrl.h"
 #include "corvane/controls/cmylable.h"
 #include "corvane/controls/exchangelayout.h"
+#include "corvane/strings/texttable.h"

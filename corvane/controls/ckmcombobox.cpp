@@ -1,5 +1,7 @@
 #include "corvane/controls/ckmcombobox.h"
 
+#include "corvane/controls/edgepainter.h"
+
 #include <QPainter>
 
 namespace corvane {
@@ -27,14 +29,6 @@ QRect CKMComboBox::ArrowRect(const QRect& rect)
 
 void CKMComboBox::DrawDDBtn(QPainter& p, const QRect& rect, bool pressed, const QColor& arrow)
 {
-    const auto edge = [&p](const QRect& r, QColor topLeft, QColor bottomRight) {
-        p.setPen(topLeft);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-    };
     QColor outerTl(220, 220, 220);
     QColor outerBr(172, 172, 172);
     QColor innerTl(255, 255, 255);
@@ -45,8 +39,8 @@ void CKMComboBox::DrawDDBtn(QPainter& p, const QRect& rect, bool pressed, const 
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    edge(rect, outerTl, outerBr);
-    edge(rect.adjusted(1, 1, -1, -1), innerTl, innerBr);
+    EdgePainter::Draw(p, rect, outerTl, outerBr);
+    EdgePainter::Draw(p, rect.adjusted(1, 1, -1, -1), innerTl, innerBr);
     p.fillRect(rect.adjusted(2, 2, -2, -2), QColor(239, 239, 239));
 
     // Filled row by row so that the size is exact at every scale.

@@ -1,5 +1,7 @@
 #include "corvane/controls/cllsliderctrl.h"
 
+#include "corvane/controls/edgepainter.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -142,12 +144,7 @@ void CLLSliderCtrl::paintEvent(QPaintEvent*)
     p.drawRect(channel.adjusted(0, 0, -1, -1));
     QRect edge = channel;
     for (int i = 0; i < 2; ++i) {
-        p.setPen(QColor::fromRgb(DarkEdgeColor));
-        p.drawLine(edge.topLeft(), edge.topRight());
-        p.drawLine(edge.topLeft(), edge.bottomLeft());
-        p.setPen(QColor::fromRgb(LightEdgeColor));
-        p.drawLine(edge.bottomLeft(), edge.bottomRight());
-        p.drawLine(edge.topRight(), edge.bottomRight());
+        EdgePainter::Draw(p, edge, QColor::fromRgb(DarkEdgeColor), QColor::fromRgb(LightEdgeColor));
         edge.adjust(1, 1, -1, -1);
     }
 

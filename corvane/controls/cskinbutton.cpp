@@ -1,5 +1,7 @@
 #include "corvane/controls/cskinbutton.h"
 
+#include "corvane/controls/edgepainter.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -10,21 +12,6 @@
 #include <QUrl>
 
 namespace corvane {
-namespace {
-
-// One-pixel edge: top and left in one colour, bottom and right in another.
-void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
-{
-    p.setPen(topLeft);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-}
-
-} // namespace
-
 CSkinButton::CSkinButton(QWidget* parent) : QPushButton(parent)
 {
     Init();
@@ -445,16 +432,16 @@ void CSkinButton::paintEvent(QPaintEvent*)
     const QRect edge = r;
     if (pressed && flat_) {
         if (drawBorder_) {
-            DrawEdge(p, edge, shadow, highlight);
+            EdgePainter::Draw(p, edge, shadow, highlight);
         }
     } else if (pressed) {
         p.setPen(shadow);
         p.drawRect(edge.adjusted(0, 0, -1, -1));
     } else if (!flat_) {
-        DrawEdge(p, edge, highlight, darkShadow);
-        DrawEdge(p, edge.adjusted(1, 1, -1, -1), light3d, shadow);
+        EdgePainter::Draw(p, edge, highlight, darkShadow);
+        EdgePainter::Draw(p, edge.adjusted(1, 1, -1, -1), light3d, shadow);
     } else if (hover_ && drawBorder_) {
-        DrawEdge(p, edge, highlight, shadow);
+        EdgePainter::Draw(p, edge, highlight, shadow);
     }
 
     const bool shift = pressed && !checkMode;

@@ -1,5 +1,7 @@
 #include "corvane/strings/stringtable.h"
 
+#include "corvane/strings/texttable.h"
+
 #include <QCoreApplication>
 
 #include <iterator>
@@ -54,55 +56,34 @@ constexpr const char* kTexts[] = {
 
 static_assert(std::size(kTexts) == StringTable::Last - StringTable::First + 1);
 
+constexpr TextTable kTable(StringTable::Context, StringTable::First, kTexts,
+                           static_cast<int>(std::size(kTexts)));
+
 } // namespace
 
 bool StringTable::Has(int id)
 {
-    return id >= First && id <= Last;
+    return kTable.Has(id);
 }
 
 const char* StringTable::Source(int id)
 {
-    return Has(id) ? kTexts[static_cast<std::size_t>(id - First)] : nullptr;
+    return kTable.Source(id);
 }
 
 QString StringTable::Text(int id)
 {
-    const char* source = Source(id);
-    return source != nullptr ? QCoreApplication::translate(Context, source) : QString();
+    return kTable.Text(id);
 }
 
 QString StringTable::Text(int id, const QStringList& values)
 {
-    return Fill(Text(id), values);
+    return kTable.Text(id, values);
 }
 
 QString StringTable::Fill(const QString& text, const QStringList& values)
 {
-    QString out;
-    out.reserve(text.size());
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'%' || i + 1 >= text.size()) {
-            out.append(c);
-            continue;
-        }
-        const QChar kind = text.at(i + 1);
-        if (kind == u'%') {
-            out.append(u'%');
-            ++i;
-        } else if (kind == u's' || kind == u'd') {
-            if (next < values.size()) {
-                out.append(values.at(next));
-            }
-            ++next;
-            ++i;
-        } else {
-            out.append(c);
-        }
-    }
-    return out;
+    return TextTable::Fill(text, values);
 }
 
 } // namespace corvane

@@ -564,7 +564,7 @@ QWidget* CConsoleDlg::buildProgramArea()
         placeholder(ctrl::PicturePreview, "picturePreview", tr("Picture"));
     previews_[LayoutTable::MessagePreview] =
         placeholder(ctrl::MessagePreview, "messagePreview", tr("Message"));
-    previews_[LayoutTable::ClockPreview] = placeholder(0, "clockPreview", QStringLiteral("12:00"));
+    previews_[LayoutTable::ExtraPreview] = placeholder(0, "extraPreview", tr("Picture"));
     for (QWidget* preview : previews_) {
         preview->setParent(stage);
     }

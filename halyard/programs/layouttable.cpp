@@ -39,8 +39,7 @@ QString LayoutTable::Name(int layout) const
 
 int LayoutTable::FieldCount(int layout) const
 {
-    return layout >= 0 && layout < Count() ? static_cast<int>(Fields(lines_.at(layout)).size())
-                                           : 0;
+    return layout >= 0 && layout < Count() ? static_cast<int>(Fields(lines_.at(layout)).size()) : 0;
 }
 
 QStringList LayoutTable::Fields(const QString& line)
@@ -110,20 +109,19 @@ std::optional<LayoutTable::PreviewRects> LayoutTable::PreviewRectsOf(int layout,
             rects[static_cast<std::size_t>(region)] = QRect(0, 0, 0, 0);
             continue;
         }
-        const auto at = [&](int k) { return clamp((*pct)[static_cast<std::size_t>(region * 4 + k)]); };
+        const auto at = [&](int k) {
+            return clamp((*pct)[static_cast<std::size_t>(region * 4 + k)]);
+        };
         const int x = at(0);
         const int y = at(1);
         const int w = std::min(at(2), 100 - x);
         const int h = std::min(at(3), 100 - y);
         const int left = x * area.width() / 100;
         const int top = y * area.height() / 100;
-        rects[static_cast<std::size_t>(region)] =
-            QRect(left, top, (x + w) * area.width() / 100 - left,
-                  (y + h) * area.height() / 100 - top);
+        rects[static_cast<std::size_t>(region)] = QRect(
+            left, top, (x + w) * area.width() / 100 - left, (y + h) * area.height() / 100 - top);
     }
-    // The player's clock sits near the top left of the screen.
-    rects[ClockPreview] = QRect(area.width() * 2 / 100, area.height() * 1 / 100,
-                                area.width() * 15 / 100, area.height() * 6 / 100);
+    rects[ExtraPreview] = rects[PicturePreview];
     return rects;
 }
 

@@ -20,13 +20,25 @@ namespace halyard {
 class LayoutTable
 {
 public:
-    static constexpr int MinFields = 15;     // what the set-up dialog requires
-    static constexpr int RegionFields = 13;  // name and the 12 percentages
+    static constexpr int MinFields = 15;    // what the set-up dialog requires
+    static constexpr int RegionFields = 13; // name and the 12 percentages
     static constexpr int MaxPreviewLayouts = 20;
 
-    enum Region { Video = 0, Picture = 1, Message = 2 };
+    enum Region
+    {
+        Video = 0,
+        Picture = 1,
+        Message = 2
+    };
     // The order of the preview windows handed to ExChangeLayout.
-    enum Preview { VideoPreview = 0, PicturePreview = 1, MessagePreview = 2, ClockPreview = 3 };
+    // The fourth is the second picture view, which shares the picture's place.
+    enum Preview
+    {
+        VideoPreview = 0,
+        PicturePreview = 1,
+        MessagePreview = 2,
+        ExtraPreview = 3
+    };
     static constexpr int PreviewCount = 4;
     using Percentages = std::array<int, 12>;
     using PreviewRects = std::array<QRect, PreviewCount>;
@@ -60,8 +72,8 @@ public:
 
     // The preview windows of a layout in a preview area of the given size:
     // each region at its percentages (kept within 0..100), a region the
-    // layout lacks as an empty rectangle, the clock as a small box at the
-    // top left. None when the layout has no usable line.
+    // layout lacks as an empty rectangle, the extra view where the picture
+    // is. None when the layout has no usable line.
     std::optional<PreviewRects> PreviewRectsOf(int layout, const QSize& area) const;
     // The preview windows of every layout (at most MaxPreviewLayouts), in
     // order; a layout without a usable line gets empty rectangles.

@@ -1,6 +1,6 @@
 #include "halyard/shell/stringtable.h"
 
-#include "corvane/strings/stringtable.h"
+#include "corvane/strings/texttable.h"
 
 #include <QCoreApplication>
 
@@ -37,27 +37,29 @@ constexpr const char* kTexts[] = {
 };
 static_assert(std::size(kTexts) == StringTable::Last - StringTable::First + 1);
 
+constexpr corvane::TextTable kTable(StringTable::Context, StringTable::First, kTexts,
+                                    static_cast<int>(std::size(kTexts)));
+
 } // namespace
 
 bool StringTable::Has(int id)
 {
-    return id >= First && id <= Last;
+    return kTable.Has(id);
 }
 
 const char* StringTable::Source(int id)
 {
-    return Has(id) ? kTexts[static_cast<std::size_t>(id - First)] : nullptr;
+    return kTable.Source(id);
 }
 
 QString StringTable::Text(int id)
 {
-    const char* source = Source(id);
-    return source != nullptr ? QCoreApplication::translate(Context, source) : QString();
+    return kTable.Text(id);
 }
 
 QString StringTable::Text(int id, const QStringList& values)
 {
-    return corvane::StringTable::Fill(Text(id), values);
+    return kTable.Text(id, values);
 }
 
 } // namespace halyard

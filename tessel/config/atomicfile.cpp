@@ -1,8 +1,12 @@
 #include "tessel/config/atomicfile.h"
 
+#include "tessel/config/private/uniquefd.h"
+
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,32 +14,7 @@
 namespace tessel {
 namespace {
 
-// Closes a descriptor when it leaves scope.
-class Fd
-{
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    // Closes now and reports whether the close (the last chance to see a
-    // write error on some file systems) succeeded.
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
+using Fd = detail::UniqueFd;
 
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -93,10 +72,21 @@ int createTemp(const std::string& path, std::string& temp)
 
 } // namespace
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes)
+bool WriteFileAtomic(const std::string& link, std::string_view bytes)
 {
-    if (path.empty() || path.back() == '/') {
+    if (link.empty() || link.back() == '/') {
         return false;
+    }
+    // A symbolic link stays a link: the file it points to is replaced.
+    std::string path = link;
+    struct stat own
+    {};
+    if (::lstat(link.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(link.c_str(), resolved) == nullptr) {
+            return false;
+        }
+        path = resolved;
     }
     struct stat old
     {};

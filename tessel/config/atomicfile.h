@@ -12,7 +12,8 @@
 // the old file or the new one, never a part. An existing target keeps its
 // permission bits. On any failure (no room, no rights, the target is a
 // folder, ...) the temporary file is removed, the previous file is left
-// exactly as it was and the result is false.
+// exactly as it was and the result is false. A symbolic link is followed:
+// the file it names is replaced and the link kept.
 
 namespace tessel {
 

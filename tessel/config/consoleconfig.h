@@ -36,7 +36,8 @@ struct ServerIpSetting
 class TESSEL_API CConsoleConfig
 {
 public:
-    // Uses ConsoleFolder::Path().
+    // Uses ConsoleFolder::Path() as it is at construction, so the program
+    // sets its --home folder first.
     CConsoleConfig();
     // Uses the given folder (tests, tools); a trailing "/" is added if missing.
     explicit CConsoleConfig(const std::string& consoleFolder);

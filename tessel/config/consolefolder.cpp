@@ -1,6 +1,7 @@
 #include "tessel/config/consolefolder.h"
 
-#include <cerrno>
+#include "tessel/config/private/makefolders.h"
+
 #include <climits>
 #include <cstdlib>
 #include <mutex>
@@ -43,19 +44,6 @@ std::string env(const char* name)
 {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
-}
-
-// mkdir -p; existing folders are fine. New ones are private to the user.
-void makeFolders(const std::string& dir)
-{
-    for (std::size_t pos = 1; pos <= dir.size(); ++pos) {
-        if (pos == dir.size() || dir[pos] == '/') {
-            const std::string part = dir.substr(0, pos);
-            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-                return;
-            }
-        }
-    }
 }
 
 bool isFile(const std::string& path)
@@ -149,7 +137,7 @@ std::string ConsoleFolder::Path()
 {
     const std::string path = resolveHome();
     if (!path.empty()) {
-        makeFolders(path.substr(0, path.size() - 1));
+        detail::MakeFolders(path.substr(0, path.size() - 1), 0700); // private to the user
     }
     return path;
 }

@@ -1,5 +1,8 @@
 #include "tessel/config/protectedsecret.h"
 
+#include "tessel/config/private/makefolders.h"
+#include "tessel/config/private/uniquefd.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -36,23 +39,7 @@ struct CipherCtxFree
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 
-class Fd
-{
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+using Fd = detail::UniqueFd;
 
 std::string configFolder()
 {
@@ -65,15 +52,6 @@ std::string configFolder()
         return {};
     }
     return std::string(home) + "/.config/halyard";
-}
-
-void makePrivateFolders(const std::string& dir)
-{
-    for (std::size_t pos = 1; pos <= dir.size(); ++pos) {
-        if (pos == dir.size() || dir[pos] == '/') {
-            ::mkdir(dir.substr(0, pos).c_str(), 0700);
-        }
-    }
 }
 
 enum class KeyRead
@@ -116,7 +94,7 @@ KeyRead readKey(const std::string& path, Key& key)
 bool createKey(const std::string& path, Key& key)
 {
     const auto slash = path.rfind('/');
-    makePrivateFolders(path.substr(0, slash));
+    detail::MakeFolders(path.substr(0, slash), 0700);
     if (RAND_bytes(key.bytes.data(), static_cast<int>(kKeySize)) != 1) {
         return false;
     }

@@ -162,7 +162,7 @@ int CMyList::InitList()
     }
 }
 
-int CMyList::ReadFrom(std::istream& in)
+int CMyList::ReadFrom(std::istream& in, bool keepComment)
 {
     const bool scheduleList = m_fileName.find("slist") != std::string::npos;
     int read = 0;
@@ -173,11 +173,14 @@ int CMyList::ReadFrom(std::istream& in)
             if (line.empty()) {
                 continue;
             }
-            m_lines.push_back(line);
             if (line.front() == '#') {
-                m_comment = line;
+                if (keepComment) {
+                    m_lines.push_back(line);
+                    m_comment = line;
+                }
                 continue;
             }
+            m_lines.push_back(line);
             if (scheduleList) {
                 UpgradeScheduleLine(line);
             }

@@ -67,8 +67,9 @@ public:
     const std::vector<std::string>& Lines() const { return m_lines; }
 
 protected:
-    // The reading part of InitList, on any stream.
-    int ReadFrom(std::istream& in);
+    // The reading part of InitList, on any stream. Without keepComment,
+    // comment lines are skipped and the list's comment stays as it is.
+    int ReadFrom(std::istream& in, bool keepComment = true);
     // Writes the whole list whatever the console's mode; the number of records
     // written, or -3 (no file name, failed write: the old file stays).
     int WriteWholeFile(const KeyOrder* order);

@@ -50,18 +50,7 @@ int DSPODR::AddFromFile(const char* path)
         if (!file.is_open()) {
             return -3;
         }
-        // Read as a list of its own, then take its records: comments of the
-        // other file must not replace this list's comment.
-        struct Reader : CMyList
-        {
-            using CMyList::ReadFrom;
-        } other;
-        const int added = other.ReadFrom(file);
-        for (int r = 0; r < other.GetCount(); ++r) {
-            const int record = NewRecord();
-            *GetRecord(record) = *other.GetRecord(r);
-        }
-        return added;
+        return ReadFrom(file, false);
     } catch (...) {
         return -3;
     }

@@ -49,32 +49,27 @@ int DSPSCH::ScheduleAddList(int kind, long start, long end, const char* movieLis
     if (tessel::lists::InstantMessageMode()) {
         return AddRecord(*this, "default", {{"instmsg_list", "list_im"}});
     }
-    if (kind == 0) {
-        return AddRecord(*this, "default",
-                         {{"movie_list", movieList},
-                          {"message1_list", messageList1},
-                          {"message2_list", messageList2},
-                          {"message3_list", messageList3},
-                          {"image1_list", imageList1},
-                          {"image2_list", imageList2},
-                          {"image3_list", imageList3},
-                          {"instmsg_list", "list_im"},
-                          {"pl", playingMode}});
+    if (kind != 0 && kind != 1) {
+        return -3;
     }
+    std::vector<std::pair<const char*, const char*>> texts;
+    std::string startText;
+    std::string endText;
     if (kind == 1) {
-        const std::string startText = TimeOfDay(start);
-        const std::string endText = TimeOfDay(end);
-        return AddRecord(*this, "timeslot",
-                         {{"st", startText.c_str()},
-                          {"et", endText.c_str()},
-                          {"movie_list", movieList},
-                          {"message1_list", messageList1},
-                          {"message2_list", messageList2},
-                          {"message3_list", messageList3},
-                          {"image1_list", imageList1},
-                          {"image2_list", imageList2},
-                          {"image3_list", imageList3},
-                          {"pl", playingMode}});
+        startText = TimeOfDay(start);
+        endText = TimeOfDay(end);
+        texts = {{"st", startText.c_str()}, {"et", endText.c_str()}};
     }
-    return -3;
+    texts.insert(texts.end(), {{"movie_list", movieList},
+                               {"message1_list", messageList1},
+                               {"message2_list", messageList2},
+                               {"message3_list", messageList3},
+                               {"image1_list", imageList1},
+                               {"image2_list", imageList2},
+                               {"image3_list", imageList3}});
+    if (kind == 0) {
+        texts.emplace_back("instmsg_list", "list_im");
+    }
+    texts.emplace_back("pl", playingMode);
+    return AddRecord(*this, kind == 0 ? "default" : "timeslot", texts);
 }

@@ -3,7 +3,7 @@
 namespace tessel::lists {
 
 int AddRecord(CMyList& list, const char* command,
-              std::initializer_list<std::pair<const char*, const char*>> texts,
+              const std::vector<std::pair<const char*, const char*>>& texts,
               std::initializer_list<std::pair<const char*, long long>> numbers)
 {
     try {

@@ -28,22 +28,24 @@ public:
     void BulkRecInit(char* buffer, int total);
     void BulkDisable();
 
-    std::string address;
-    std::int32_t port = 0;
-    char receiveArea[kReceiveAreaSize + 1] = {};
-    std::uint8_t replyArrived = 0;
-    std::int32_t receivedCount = 0;
-    std::int32_t bulkMode = 0;
-    char* bulkDestination = nullptr;
+    std::string address;                         // dotted IPv4, as given to Connect
+    std::int32_t port = 0;                       // as given to Connect
+    char receiveArea[kReceiveAreaSize + 1] = {}; // the last receive, zero-terminated
+    std::uint8_t replyArrived = 0;               // set by OnReceive, cleared before a send
+    std::int32_t receivedCount = 0;              // bytes of the last receive
+    std::int32_t bulkMode = 0;                   // nonzero while a bulk receive is armed
+    char* bulkDestination = nullptr;             // caller-owned, bulkTotal bytes
     std::int32_t bulkTotal = 0;
     std::int32_t bulkReceived = 0;
-    std::int32_t bulkComplete = 0;
+    std::int32_t bulkComplete = 0; // 1 once bulkReceived reached bulkTotal
 
     // The socket, owned; -1 when not open.
     int socketFd = -1;
-    // The player closed its side (or the socket failed): nothing more comes.
+    // The player closed its side (or the socket failed): nothing more will
+    // come, so waits end at once instead of running to their deadline.
     bool peerClosed = false;
 
+    // Closes the socket now (the destructor does it otherwise).
     void Close();
 };
 

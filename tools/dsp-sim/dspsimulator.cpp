@@ -334,7 +334,7 @@ void DspSimulator::serve(int fd)
     if (greeting == Greeting::Normal && !sendAll(fd, "01;0;" + lp(name) + ";")) {
         return;
     }
-    if (greeting == Greeting::Wrong && !sendAll(fd, "01;-1;")) {
+    if (greeting == Greeting::Close || (greeting == Greeting::Wrong && !sendAll(fd, "01;-1;"))) {
         return;
     }
 
@@ -451,7 +451,7 @@ std::optional<std::string> DspSimulator::answer(const Request& request, bool& cl
         return ok;
     };
     auto startFetch = [&](ContentKind kind, const std::string& mode) {
-        ContentFetcher* fetcher = m_fetcher.get();
+        const std::shared_ptr<ContentFetcher> fetcher = m_fetcher;
         lock.unlock();
         fetcher->start(kind, first, mode);
         lock.lock();
@@ -513,7 +513,7 @@ std::optional<std::string> DspSimulator::answer(const Request& request, bool& cl
         return ok;
     }
     if (code == "21") {
-        ContentFetcher* fetcher = m_fetcher.get();
+        const std::shared_ptr<ContentFetcher> fetcher = m_fetcher;
         lock.unlock();
         const FetchProgress progress = fetcher->progress();
         lock.lock();

@@ -41,6 +41,7 @@ enum class Greeting
     Normal, // "01;0;" followed by the player name
     None,   // says nothing
     Wrong,  // "01;-1;"
+    Close,  // closes the connection at once
 };
 
 class DspSimulator
@@ -134,7 +135,8 @@ private:
     int m_volume = 5;
     std::int64_t m_clockOffset = 0; // player clock minus system clock
     std::string m_playLog;
-    std::unique_ptr<ContentFetcher> m_fetcher;
+    // Shared so that a fetcher replaced meanwhile outlives a call in progress.
+    std::shared_ptr<ContentFetcher> m_fetcher;
     int m_reboots = 0;
     int m_clears = 0;
     Greeting m_greeting = Greeting::Normal;

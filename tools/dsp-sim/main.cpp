@@ -24,7 +24,11 @@ void usage()
                  "  --no-greeting     greet nobody\n"
                  "  --wrong-greeting  greet with a failure status\n"
                  "  --silent          answer no request\n"
-                 "  --wrong-checksum  report a wrong play-log checksum\n";
+                 "  --wrong-checksum  report a wrong play-log checksum\n"
+                 "  --reply CODE TEXT answer every request CODE (two digits) with TEXT\n"
+                 "  --oversized CODE  answer requests CODE with more than 4096 bytes\n"
+                 "  --close-mid-reply CODE  stop half-way through the first reply to CODE\n"
+                 "                    and close the connection\n";
 }
 
 bool toInt(const std::string& text, int& out)
@@ -93,6 +97,23 @@ int main(int argc, char** argv)
             sim.setSilent(true);
         } else if (arg == "--wrong-checksum") {
             sim.setWrongChecksum(true);
+        } else if (arg == "--reply" || arg == "--oversized" || arg == "--close-mid-reply") {
+            std::string code;
+            if (!next(code) || code.size() != 2) {
+                std::cerr << "dsp-sim: " << arg << " needs a two-digit command code\n";
+                return 64;
+            }
+            if (arg == "--close-mid-reply") {
+                sim.closeDuringNextReply(code);
+            } else if (arg == "--oversized") {
+                sim.setCannedReply(code, code + ";0;" + std::string(5000, 'X') + ";");
+            } else {
+                std::string text;
+                if (!next(text)) {
+                    return 64;
+                }
+                sim.setCannedReply(code, text);
+            }
         } else {
             std::cerr << "dsp-sim: unknown option " << arg << " (see --help)\n";
             return 64;

@@ -107,3 +107,25 @@ TEST(MessageBoxSink, YesNoDefaultsToNo)
 }
 
 } // namespace
+
+namespace {
+
+// Escape or the close box is the "no" answer of a question.
+TEST(MessageBoxSink, ClosingAQuestionAnswersCancelOrNo)
+{
+    const auto closeWhenShown = [] {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->close();
+        });
+    };
+    closeWhenShown();
+    EXPECT_EQ(corvane::MessageBoxSink::Show(PromptKind::AskOkCancel, "c", "t", nullptr),
+              PromptAnswer::Cancel);
+    closeWhenShown();
+    EXPECT_EQ(corvane::MessageBoxSink::Show(PromptKind::AskYesNo, "c", "t", nullptr),
+              PromptAnswer::No);
+}
+
+} // namespace

@@ -174,6 +174,8 @@ TEST(CDspGroup, DelClientAndDelGroup)
     Store store("A x=127.0.0.1 y=127.0.0.2 z=127.0.0.1\r\nB q=127.0.0.9\r\nC\r\n", true);
     EXPECT_TRUE(store.group.DelClient(0, "127.0.0.1", 1)); // only the first with that IP
     EXPECT_EQ(store.File(), "A y=127.0.0.2 z=127.0.0.1\r\nB q=127.0.0.9\r\nC\r\n");
+    EXPECT_EQ(store.group.FindIpByClientName("z", 0), "127.0.0.1");
+    EXPECT_EQ(store.group.FindIpByClientName("x", 0), "");
     EXPECT_TRUE(store.group.DelClient("A", "z", 0));
     EXPECT_TRUE(store.group.DelClient("A", "absent", 0));
     EXPECT_EQ(store.File(), "A y=127.0.0.2\r\nB q=127.0.0.9\r\nC\r\n");

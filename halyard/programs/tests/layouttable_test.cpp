@@ -1,8 +1,11 @@
 #include "halyard/programs/layouttable.h"
 
+#include "corvane/controls/exchangelayout.h"
+
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -113,25 +116,29 @@ TEST(LayoutTable, PreviewRectsScaleAndClampThePercentages)
     EXPECT_EQ((*a)[LayoutTable::VideoPreview], QRect(0, 0, 140, 135));
     EXPECT_EQ((*a)[LayoutTable::PicturePreview], QRect(140, 0, 60, 135));
     EXPECT_EQ((*a)[LayoutTable::MessagePreview], QRect(0, 135, 200, 15));
-    EXPECT_FALSE((*a)[LayoutTable::ClockPreview].isEmpty());
+    EXPECT_EQ((*a)[LayoutTable::ExtraPreview], QRect(140, 0, 60, 135));
 
     // Values outside 0..100 are kept on the screen.
     const auto b = table.PreviewRectsOf(1, {200, 150});
     ASSERT_TRUE(b.has_value());
     EXPECT_EQ((*b)[LayoutTable::VideoPreview], QRect(0, 75, 200, 75));
+    EXPECT_EQ((*b)[LayoutTable::PicturePreview], QRect(0, 0, 0, 0));
 }
 
 // The shipped file: nine layouts the console and its players agree on.
-enum class Tree { Source, Build };
+enum class Tree
+{
+    Source,
+    Build
+};
 
 class ShippedLayouts : public ::testing::TestWithParam<Tree>
-{
-};
+{};
 
 TEST_P(ShippedLayouts, NineLayoutsWithTheirRegionsAndPictures)
 {
-    const QString path = GetParam() == Tree::Source ? SourceData("newProCon.ini")
-                                                    : BuildData("newProCon.ini");
+    const QString path =
+        GetParam() == Tree::Source ? SourceData("newProCon.ini") : BuildData("newProCon.ini");
     const LayoutTable table = LayoutTable::Load(path);
     ASSERT_EQ(table.Count(), 9) << path.toStdString();
 
@@ -173,8 +180,8 @@ TEST_P(ShippedLayouts, NineLayoutsWithTheirRegionsAndPictures)
         }
         arrangements.insert(key);
 
-        const QString picture = QFileInfo(path).dir().filePath(
-            QStringLiteral("type/type%1.bmp").arg(layout + 1));
+        const QString picture =
+            QFileInfo(path).dir().filePath(QStringLiteral("type/type%1.bmp").arg(layout + 1));
         const QImage image(picture);
         ASSERT_FALSE(image.isNull()) << picture.toStdString();
         EXPECT_EQ(image.size(), QSize(132, 100));
@@ -187,5 +194,33 @@ INSTANTIATE_TEST_SUITE_P(Trees, ShippedLayouts, ::testing::Values(Tree::Source, 
                          [](const ::testing::TestParamInfo<Tree>& info) {
                              return info.param == Tree::Source ? "SourceTree" : "BuildTree";
                          });
+
+} // namespace
+
+namespace {
+
+TEST(LayoutTable, ExChangeLayoutPlacesTheFourPreviewsOfEachLayout)
+{
+    const LayoutTable table(QStringList{
+        "a v=0 v=0 v=70 v=90 p=70 p=0 p=30 p=90 m=0 m=90 m=100 m=10 x y",
+        "b v=0 v=0 v=100 v=100 p=0 p=0 p=0 p=0 m=0 m=0 m=0 m=0 x y",
+    });
+    QWidget stage;
+    stage.resize(600, 600);
+    QWidget video(&stage), picture(&stage), message(&stage), extra(&stage);
+    QWidget* const windows[] = {&video, &picture, &message, &extra};
+    const auto all = table.AllPreviewRects({200, 150});
+    ASSERT_EQ(all.size(), 2u);
+
+    corvane::ExChangeLayout(all[0].data(), windows, LayoutTable::PreviewCount, 30, 300);
+    EXPECT_EQ(video.geometry(), QRect(30, 300, 140, 135));
+    EXPECT_EQ(picture.geometry(), QRect(170, 300, 60, 135));
+    EXPECT_EQ(message.geometry(), QRect(30, 435, 200, 15));
+    EXPECT_EQ(extra.geometry(), picture.geometry());
+
+    // Another layout, another arrangement.
+    corvane::ExChangeLayout(all[1].data(), windows, LayoutTable::PreviewCount, 30, 300);
+    EXPECT_EQ(video.geometry(), QRect(30, 300, 200, 150));
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,18 @@ TEST(AtomicFile, KeepsThePermissionsOfTheFileItReplaces)
     {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(AtomicFile, ReplacesWhatALinkNamesAndKeepsTheLink)
+{
+    TempDir dir;
+    ASSERT_TRUE(tessel::WriteFileAtomic(dir / "real.ini", "old"));
+    ASSERT_EQ(::symlink("real.ini", (dir / "config.ini").c_str()), 0);
+    ASSERT_TRUE(tessel::WriteFileAtomic(dir / "config.ini", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "config.ini"));
+    EXPECT_EQ(bytesOf(dir / "real.ini"), "new");
+    ASSERT_EQ(::symlink("missing", (dir / "dangling").c_str()), 0);
+    EXPECT_FALSE(tessel::WriteFileAtomic(dir / "dangling", "x"));
 }
 
 TEST(AtomicFile, AFullDiskLeavesTheOldFile)

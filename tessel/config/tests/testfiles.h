@@ -13,7 +13,8 @@ namespace configtest {
 
 inline std::string sourceDir()
 {
-    return VEXO_TEST_SOURCE_DIR;
+    const char* dir = std::getenv("VEXO_SOURCE_DIR");
+    return dir != nullptr ? dir : ".";
 }
 
 inline std::string fixture(const std::string& name)

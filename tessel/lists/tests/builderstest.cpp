@@ -288,6 +288,7 @@ TEST(DSPODR, AddFromFile)
     EXPECT_EQ(order.AddFromFile(folder.file("missing").c_str()), -3);
     EXPECT_EQ(order.GetComment(), "#mine");
     EXPECT_EQ(order.FileText(nullptr), "#mine\r\nBASEURL http://x/\r\na 1 b\r\nc 2\r\n");
+    EXPECT_EQ(order.Lines(), (std::vector<std::string>{"BASEURL http://x/", "a 1 b", "c 2"}));
 }
 
 } // namespace

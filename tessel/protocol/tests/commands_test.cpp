@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <unistd.h>
 
 using namespace tessel;
@@ -324,7 +325,8 @@ TEST_F(LogDownload, TransferStoppingHalfWay)
     EXPECT_EQ(messages, std::vector<std::string>{"Vexodesk: Receive Time Out"});
     EXPECT_FALSE(std::filesystem::exists(path));
     // The player is gone now: a second try fails the same way, at once.
-    EXPECT_EQ(GetFile(handle, path.c_str(), static_cast<int>(size), static_cast<int>(checksum)), -3);
+    EXPECT_EQ(GetFile(handle, path.c_str(), static_cast<int>(size), static_cast<int>(checksum)),
+              -3);
     EXPECT_EQ(messages.size(), 2u);
 }
 
@@ -369,6 +371,42 @@ TEST_F(Commands, StoresAndProgressOfTheSimulatedPlayer)
               (std::vector<std::string>{"3 1/4 1000", "3 2/4 2000", "3 3/4 3000", "0 4/4 4000"}));
     EXPECT_EQ(Reboot(handle), 0);
     EXPECT_EQ(sim.reboots(), 1);
+}
+
+// A fetcher installed in the simulator hears every content update.
+class RecordingFetcher : public dspsim::ContentFetcher
+{
+public:
+    void start(dspsim::ContentKind kind, const std::string& location,
+               const std::string& mode) override
+    {
+        std::lock_guard lock(mutex);
+        starts.push_back(std::to_string(static_cast<int>(kind)) + " " + location + " " + mode);
+    }
+    dspsim::FetchProgress progress() override { return {2, 1, 3, 77}; }
+
+    std::mutex mutex;
+    std::vector<std::string> starts;
+};
+
+TEST_F(Commands, ContentUpdatesReachTheFetcher)
+{
+    auto fetcher = std::make_unique<RecordingFetcher>();
+    RecordingFetcher* seen = fetcher.get();
+    sim.setContentFetcher(std::move(fetcher));
+    ASSERT_TRUE(IsConnected(connect()));
+    EXPECT_EQ(UpdateMediaDB_RunTime(handle, "127.0.0.1:8080/programs/a/", "NOKEEP"), 0);
+    EXPECT_EQ(UpdateSchedule(handle, "127.0.0.1:8080/programs/a/"), 0);
+    EXPECT_EQ(UpdateInstMsg(handle, "127.0.0.1:8080/msg/"), 0);
+    EXPECT_EQ(UpdateEmergentMediaDB(handle, "127.0.0.1:8080/em/"), 0);
+    char out[128] = {};
+    EXPECT_EQ(GetMediaDBState(handle, out, sizeof out), 2);
+    EXPECT_STREQ(out, "2 1/3 77");
+    std::lock_guard lock(seen->mutex);
+    EXPECT_EQ(seen->starts,
+              (std::vector<std::string>{"0 127.0.0.1:8080/programs/a/ NOKEEP",
+                                        "1 127.0.0.1:8080/programs/a/ ", "3 127.0.0.1:8080/msg/ ",
+                                        "2 127.0.0.1:8080/em/ "}));
 }
 
 } // namespace

@@ -50,6 +50,7 @@ TEST_F(Link, GreetingForms)
         {"normal", dspsim::Greeting::Normal, true},
         {"failure status", dspsim::Greeting::Wrong, false},
         {"none", dspsim::Greeting::None, false},
+        {"closed at once", dspsim::Greeting::Close, false},
     };
     for (const Case& c : cases) {
         sim.setGreeting(c.greeting);
@@ -194,6 +195,13 @@ TEST_F(Link, SilentPlayerTimesOut)
     EXPECT_EQ(GetStatus(handle, out, sizeof out), -3);
 }
 
+TEST_F(Link, SlowReplyWithinTheWaitIsTaken)
+{
+    sim.setReplyDelay(300ms);
+    ASSERT_TRUE(IsConnected(connect()));
+    EXPECT_EQ(GetVolume(handle), 5);
+}
+
 TEST_F(Link, LateReplyIsNotTakenForTheNextOne)
 {
     ASSERT_TRUE(IsConnected(connect()));
@@ -213,9 +221,12 @@ TEST_F(Link, OversizedReplyIsCutAndItsRestDropped)
     sim.setCannedReply("03", "03;0;" + std::string(5000, 'A') + ";");
     char out[128] = {};
     EXPECT_EQ(GetStatus(handle, out, sizeof out), -3) << "the separator lies past 4096 bytes";
-    sim.setCannedReply("03", "03;0;" + std::string(4000, 'B') + ";" + std::string(200, 'C'));
+    // Exactly 4096 bytes fit; one more cuts off the closing separator.
+    sim.setCannedReply("03", "03;0;" + std::string(4090, 'B') + ";");
     EXPECT_EQ(GetStatus(handle, out, sizeof out), 128);
     EXPECT_EQ(std::string(out), std::string(127, 'B'));
+    sim.setCannedReply("03", "03;0;" + std::string(4091, 'B') + ";");
+    EXPECT_EQ(GetStatus(handle, out, sizeof out), -3);
     EXPECT_EQ(GetVolume(handle), 5);
 }
 

@@ -49,40 +49,52 @@ std::string Get(const std::string& target)
     return "GET " + target + " HTTP/1.0\r\nUser-Agent: test\r\n\r\n";
 }
 
-// Collects the log lines the server hands over.
+// Collects the log lines the server hands over. Connection threads may still
+// log after a test has ended, so the lines live as long as the sink.
 class LogCollector
 {
 public:
     tessel::ServerLogSink Sink()
     {
-        return [this](const std::string& line) {
-            std::lock_guard lock(m_mutex);
-            m_lines.push_back(line);
-            m_changed.notify_all();
+        return [data = m_data](const std::string& line) {
+            std::lock_guard lock(data->mutex);
+            data->lines.push_back(line);
+            data->changed.notify_all();
         };
     }
     std::vector<std::string> Lines()
     {
-        std::lock_guard lock(m_mutex);
-        return m_lines;
+        std::lock_guard lock(m_data->mutex);
+        return m_data->lines;
     }
-    void Clear()
-    {
-        std::lock_guard lock(m_mutex);
-        m_lines.clear();
-    }
-    // Waits until a line equal to text has come; false after 10 s.
+    // Waits until count lines equal to text have come; false after 10 s.
     bool WaitFor(const std::string& text, int count = 1)
     {
-        std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(
-            lock, 10s, [&] { return std::count(m_lines.begin(), m_lines.end(), text) >= count; });
+        std::unique_lock lock(m_data->mutex);
+        return m_data->changed.wait_for(lock, 10s, [&] {
+            return std::count(m_data->lines.begin(), m_data->lines.end(), text) >= count;
+        });
+    }
+
+    // Waits until count lines begin with prefix; false after 10 s.
+    bool WaitForPrefix(const std::string& prefix, int count = 1)
+    {
+        std::unique_lock lock(m_data->mutex);
+        return m_data->changed.wait_for(lock, 10s, [&] {
+            return std::count_if(
+                       m_data->lines.begin(), m_data->lines.end(),
+                       [&](const std::string& line) { return line.starts_with(prefix); }) >= count;
+        });
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::string> m_lines;
+    struct Data
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::string> lines;
+    };
+    std::shared_ptr<Data> m_data = std::make_shared<Data>();
 };
 
 class WebServerTest : public ::testing::Test
@@ -341,7 +353,7 @@ TEST_F(WebServerTest, ClientLeavingMidFileIsLoggedAndServingGoesOn)
     const linger reset{1, 0};
     setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     close(fd);
-    ASSERT_TRUE(m_log.WaitFor("     SERVER:"));
+    ASSERT_TRUE(m_log.WaitForPrefix("     Error message:"));
     const std::vector<std::string> lines = m_log.Lines();
     const auto place = std::find(lines.begin(), lines.end(), "     SERVER:");
     ASSERT_NE(place + 1, lines.end());
@@ -366,7 +378,7 @@ TEST_F(WebServerTest, SilentAndOverlongRequestsEndWithTheirErrors)
     shutdown(fd, SHUT_WR);
     EXPECT_EQ(ReadToEnd(fd), "");
     close(fd);
-    ASSERT_TRUE(m_log.WaitFor("     SERVER:", 4));
+    ASSERT_TRUE(m_log.WaitForPrefix("     Error message:", 4));
     std::vector<std::string> messages;
     for (const std::string& line : m_log.Lines()) {
         if (line.starts_with("     Error message:")) {
