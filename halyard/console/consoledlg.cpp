@@ -30,6 +30,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace halyard {
 
 namespace {
@@ -177,6 +179,59 @@ QLabel* placeholder(int id, const char* name, const QString& text)
     label->setProperty("role", "placeholder");
     label->setFrameShape(QFrame::StyledPanel);
     return label;
+}
+
+struct PendingButton
+{
+    int id;
+    const char* name;
+    QString text;
+    QString tooltip;
+};
+
+using ButtonMaker = QPushButton* (*)(int, const char*, const QString&);
+
+QPushButton* plainButton(int id, const char* name, const QString& text)
+{
+    return pushButton(id, name, text);
+}
+
+QPushButton* skinnedButton(int id, const char* name, const QString& text)
+{
+    return smallButton(id, name, text);
+}
+
+// A row of commands that later parts of the console bring to life.
+QHBoxLayout* pendingRow(const std::vector<PendingButton>& buttons, ButtonMaker maker,
+                        bool stretch = true)
+{
+    auto* row = new QHBoxLayout;
+    for (const PendingButton& button : buttons) {
+        QPushButton* widget = maker(button.id, button.name, button.text);
+        pending(widget, button.tooltip);
+        row->addWidget(widget);
+    }
+    if (stretch) {
+        row->addStretch(1);
+    }
+    return row;
+}
+
+// A panel below the library: captions on the left, its commands beside them.
+QWidget* detailsPanel(const char* name, const QStringList& captions,
+                      const std::vector<PendingButton>& buttons)
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QString::fromLatin1(name));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(2, 2, 2, 2);
+    for (int row = 0; row < captions.size(); ++row) {
+        grid->addWidget(caption(captions[row]), row, 0);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->addLayout(pendingRow(buttons, plainButton, false), 0, 2,
+                    static_cast<int>(captions.size()), 1);
+    return panel;
 }
 
 QLineEdit* numberField(int id, const char* name)
@@ -350,18 +405,11 @@ QWidget* CConsoleDlg::buildClientPanel()
     clients->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(clients, 1);
 
-    auto* clientRow = new QHBoxLayout;
-    auto* add = pushButton(ctrl::AddClient, "addClient", tr("Add Client"));
-    pending(add, tr("Add a player to the group"));
-    auto* del = pushButton(ctrl::DelClient, "delClient", tr("Del"));
-    pending(del, tr("Remove the selected player from the group"));
-    auto* view = pushButton(ctrl::ViewClient, "viewClient", tr("View"));
-    pending(view, tr("Show the selected player's details"));
-    clientRow->addWidget(add);
-    clientRow->addWidget(del);
-    clientRow->addWidget(view);
-    clientRow->addStretch(1);
-    layout->addLayout(clientRow);
+    layout->addLayout(pendingRow(
+        {{ctrl::AddClient, "addClient", tr("Add Client"), tr("Add a player to the group")},
+         {ctrl::DelClient, "delClient", tr("Del"), tr("Remove the selected player from the group")},
+         {ctrl::ViewClient, "viewClient", tr("View"), tr("Show the selected player's details")}},
+        plainButton));
 
     connect(groupBox_, &QComboBox::currentIndexChanged, this, &CConsoleDlg::onGroupChanged);
     return panel;
@@ -373,18 +421,13 @@ QWidget* CConsoleDlg::buildLibrary()
     auto* layout = new QVBoxLayout(panel);
     layout->setSpacing(6);
 
-    auto* views = new QHBoxLayout;
-    auto* video = smallButton(ctrl::ViewVideos, "viewVideos", tr("Video"));
-    pending(video, tr("Show the video clips of the library"));
-    auto* pictures = smallButton(ctrl::ViewPictures, "viewPictures", tr("Pictures"));
-    pending(pictures, tr("Show the pictures of the library"));
-    auto* messages = smallButton(ctrl::ViewMessages, "viewMessages", tr("Messages"));
-    pending(messages, tr("Show the text messages of the library"));
-    views->addWidget(video);
-    views->addWidget(pictures);
-    views->addWidget(messages);
-    views->addStretch(1);
-    layout->addLayout(views);
+    layout->addLayout(pendingRow(
+        {{ctrl::ViewVideos, "viewVideos", tr("Video"), tr("Show the video clips of the library")},
+         {ctrl::ViewPictures, "viewPictures", tr("Pictures"),
+          tr("Show the pictures of the library")},
+         {ctrl::ViewMessages, "viewMessages", tr("Messages"),
+          tr("Show the text messages of the library")}},
+        skinnedButton));
 
     auto* library = make<QTreeWidget>(ctrl::MediaLibrary, "mediaLibrary");
     library->setRootIsDecorated(false);
@@ -412,46 +455,21 @@ QWidget* CConsoleDlg::buildLibrary()
     info->setColumnStretch(3, 1);
     panels_->addWidget(programInfo);
 
-    auto* mediaDetails = new QWidget;
-    mediaDetails->setObjectName(QStringLiteral("mediaDetailsPanel"));
-    auto* media = new QGridLayout(mediaDetails);
-    media->setContentsMargins(2, 2, 2, 2);
-    media->addWidget(caption(tr("Source:")), 0, 0);
-    media->addWidget(caption(tr("Size:")), 1, 0);
-    media->addWidget(caption(tr("ModifyTime:")), 2, 0);
-    media->setColumnStretch(1, 1);
-    auto* rotate = new QHBoxLayout;
-    auto* left = pushButton(ctrl::RotateLeft, "rotateLeft", tr("Counterclockwise"));
-    pending(left, tr("Turn the previewed picture counterclockwise"));
-    auto* right = pushButton(ctrl::RotateRight, "rotateRight", tr("Clockwise"));
-    pending(right, tr("Turn the previewed picture clockwise"));
-    auto* confirm = pushButton(ctrl::RotateConfirm, "rotateConfirm", tr("confirm"));
-    pending(confirm, tr("Keep the turned picture in the library"));
-    rotate->addWidget(left);
-    rotate->addWidget(right);
-    rotate->addWidget(confirm);
-    media->addLayout(rotate, 0, 2, 3, 1);
-    panels_->addWidget(mediaDetails);
-
-    auto* clientDetails = new QWidget;
-    clientDetails->setObjectName(QStringLiteral("clientDetailsPanel"));
-    auto* client = new QGridLayout(clientDetails);
-    client->setContentsMargins(2, 2, 2, 2);
-    client->addWidget(caption(tr("ClientIp:")), 0, 0);
-    client->addWidget(caption(tr("ClientName:")), 1, 0);
-    client->setColumnStretch(1, 1);
-    auto* clientButtons = new QHBoxLayout;
-    auto* config = pushButton(ctrl::ClientConfig, "clientConfig", tr("ClientConfig"));
-    pending(config, tr("Export the player's network configuration"));
-    auto* information = pushButton(ctrl::ClientInformation, "clientInformation", tr("Information"));
-    pending(information, tr("Show the player's information"));
-    auto* clientLog = pushButton(ctrl::ClientLog, "clientLog", tr("ClientLog"));
-    pending(clientLog, tr("Get the player's play-log report"));
-    clientButtons->addWidget(config);
-    clientButtons->addWidget(information);
-    clientButtons->addWidget(clientLog);
-    client->addLayout(clientButtons, 2, 0, 1, 2);
-    panels_->addWidget(clientDetails);
+    panels_->addWidget(detailsPanel("mediaDetailsPanel",
+                                    {tr("Source:"), tr("Size:"), tr("ModifyTime:")},
+                                    {{ctrl::RotateLeft, "rotateLeft", tr("Counterclockwise"),
+                                      tr("Turn the previewed picture counterclockwise")},
+                                     {ctrl::RotateRight, "rotateRight", tr("Clockwise"),
+                                      tr("Turn the previewed picture clockwise")},
+                                     {ctrl::RotateConfirm, "rotateConfirm", tr("confirm"),
+                                      tr("Keep the turned picture in the library")}}));
+    panels_->addWidget(detailsPanel(
+        "clientDetailsPanel", {tr("ClientIp:"), tr("ClientName:")},
+        {{ctrl::ClientConfig, "clientConfig", tr("ClientConfig"),
+          tr("Export the player's network configuration")},
+         {ctrl::ClientInformation, "clientInformation", tr("Information"),
+          tr("Show the player's information")},
+         {ctrl::ClientLog, "clientLog", tr("ClientLog"), tr("Get the player's play-log report")}}));
 
     auto* entry = new QWidget;
     entry->setObjectName(QStringLiteral("entrySettingsPanel"));
@@ -511,15 +529,11 @@ QWidget* CConsoleDlg::buildSchedule()
     events->setMinimumWidth(160);
     pending(events, tr("The events of the program"));
     row->addWidget(events);
-    auto* add = pushButton(ctrl::EventAdd, "eventAdd", tr("ADD"));
-    pending(add, tr("Add an event to the program"));
-    auto* edit = pushButton(ctrl::EventEdit, "eventEdit", tr("EDIT"));
-    pending(edit, tr("Edit the selected event"));
-    auto* del = pushButton(ctrl::EventDel, "eventDel", tr("DEL"));
-    pending(del, tr("Delete the selected event"));
-    row->addWidget(add);
-    row->addWidget(edit);
-    row->addWidget(del);
+    row->addLayout(
+        pendingRow({{ctrl::EventAdd, "eventAdd", tr("ADD"), tr("Add an event to the program")},
+                    {ctrl::EventEdit, "eventEdit", tr("EDIT"), tr("Edit the selected event")},
+                    {ctrl::EventDel, "eventDel", tr("DEL"), tr("Delete the selected event")}},
+                   plainButton, false));
     auto* clock = make<QCheckBox>(ctrl::Clock, "clock", tr("Clock"));
     pending(clock, tr("Show a clock on the players' screens"));
     row->addWidget(clock);
