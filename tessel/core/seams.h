@@ -17,12 +17,23 @@ TESSEL_API void SetEventPump(EventPump pump); // empty: no pump
 TESSEL_API void PumpEvents();
 
 // --- Message boxes ---
-enum class PromptKind { Tell, AskOkCancel, AskYesNo };
-enum class PromptAnswer { Ok, Cancel, Yes, No };
+enum class PromptKind
+{
+    Tell,
+    AskOkCancel,
+    AskYesNo
+};
+enum class PromptAnswer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No
+};
 
 // Shows a message with its caption and gives the operator's answer.
-using MessageSink =
-    std::function<PromptAnswer(PromptKind kind, const std::string& caption, const std::string& text)>;
+using MessageSink = std::function<PromptAnswer(PromptKind kind, const std::string& caption,
+                                               const std::string& text)>;
 // Empty restores the default, which writes "caption: text" to standard error
 // and answers Ok (Tell, AskOkCancel) or Yes (AskYesNo).
 TESSEL_API void SetMessageSink(MessageSink sink);

@@ -1,12 +1,12 @@
 #include "tessel/lists/dspodr.h"
 
 #include "tessel/core/seams.h"
+#include "tessel/core/stringtable.h"
 
 #include <fstream>
 
 namespace {
-// String 7001 of the library's table.
-constexpr const char* kBadOrderList = "The order list file's format is wrong!";
+constexpr int kBadOrderList = 7001;
 constexpr const char* kCaption = "Vexodesk";
 } // namespace
 
@@ -36,7 +36,7 @@ bool DSPODR::SetBaseUrl(const char* location)
         }
         return true;
     }
-    tessel::ShowMessage(tessel::PromptKind::Tell, kCaption, kBadOrderList);
+    tessel::ShowMessage(tessel::PromptKind::Tell, kCaption, tessel::TesselString(kBadOrderList));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <utility>
 
 using namespace halyardctl;
 
@@ -10,6 +11,7 @@ namespace {
 void printHelp(const CommandRegistry& registry)
 {
     std::cout << "Usage: halyardctl [--port P] [--key K] HOST COMMAND [ARGS...]\n"
+                 "       halyardctl [--port P] [--key K] COMMAND HOST [ARGS...]\n"
                  "       halyardctl COMMAND [ARGS...]\n\n"
                  "Options:\n"
                  "  --port P   player port (default 5001) or server port where a command says so\n"
@@ -77,6 +79,11 @@ int main(int argc, char** argv)
 
     const Command* command = registry.find(positional[0]);
     std::size_t argsFrom = 1;
+    // "status HOST" reads as well as "HOST status".
+    if (command != nullptr && command->needsHost && positional.size() >= 2 &&
+        registry.find(positional[1]) == nullptr) {
+        std::swap(positional[0], positional[1]);
+    }
     if (command == nullptr || command->needsHost) {
         if (positional.size() < 2) {
             return fail(ExitUsage, "expected HOST COMMAND (see --help)");

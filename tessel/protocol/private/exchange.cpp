@@ -26,16 +26,16 @@ int g_shortWait = 2;
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Milliseconds left until deadline, at most one slice.
+// Milliseconds left until deadline, rounded up so that the last slice
+// sleeps past the deadline instead of spinning through its final fraction
+// of a millisecond; at most one slice.
 int sliceUntil(SteadyClock::time_point deadline)
 {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now())
-            .count();
-    if (left <= 0) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+    if (left.count() <= 0) {
         return 0;
     }
-    return left < kSliceMs ? static_cast<int>(left) : kSliceMs;
+    return left.count() < kSliceMs ? static_cast<int>(left.count()) : kSliceMs;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "tessel/protocol/link.h"
 #include "tessel/protocol/private/framing.h"
-#include "tessel/protocol/private/stringtable.h"
+#include "tessel/core/stringtable.h"
 
 #include <gtest/gtest.h>
 

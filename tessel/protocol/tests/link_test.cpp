@@ -191,8 +191,15 @@ TEST_F(Link, SilentPlayerTimesOut)
     sim.setSilent(true);
     // The greeting still comes; the unanswered SECURITYENABLE query reads empty.
     ASSERT_TRUE(IsConnected(connect()));
+    // The console's events run while it waits, in slices of about 10 ms: a
+    // one-second wait pumps them up to about a hundred times, never in a spin.
+    int pumps = 0;
+    SetEventPump([&pumps] { ++pumps; });
     char out[128] = {};
     EXPECT_EQ(GetStatus(handle, out, sizeof out), -3);
+    SetEventPump({});
+    EXPECT_GE(pumps, 1);
+    EXPECT_LE(pumps, 110);
 }
 
 TEST_F(Link, SlowReplyWithinTheWaitIsTaken)

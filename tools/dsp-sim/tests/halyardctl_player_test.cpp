@@ -102,6 +102,11 @@ TEST_F(HalyardctlPlayer, Commands)
          0,
          "status: Playing\nversion: DSP-SIM 1.0\ndisk: 3800MB 1200MB\n",
          std::string("26;00;\0", 7)},
+        // The command may also come before the host.
+        {{"status", "127.0.0.1"},
+         0,
+         "status: Playing\nversion: DSP-SIM 1.0\ndisk: 3800MB 1200MB\n",
+         std::string("26;00;\0", 7)},
         {{"127.0.0.1", "getnet", "GATEWAY"},
          0,
          "192.168.0.1\n",

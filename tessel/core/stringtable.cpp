@@ -1,4 +1,4 @@
-#include "tessel/protocol/private/stringtable.h"
+#include "tessel/core/stringtable.h"
 
 namespace tessel {
 namespace {
