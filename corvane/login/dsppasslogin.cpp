@@ -88,7 +88,8 @@ bool CDspPassLogin::Prepare()
     if (!checks_.NeedsFirstRun()) {
         return true;
     }
-    CChangePasswdDlg first(true, this);
+    // Runs before the login shows, so it is placed on the screen, not on this.
+    CChangePasswdDlg first(true, isVisible() ? this : nullptr);
     if (first.exec() != QDialog::Accepted) {
         apply(LoginChecks::FirstRunCancelled());
         return false;

@@ -30,6 +30,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace halyard {
 
 namespace {
@@ -57,6 +59,7 @@ void pending(QWidget* widget, const QString& tooltip)
 const QColor kFace(0xf6, 0xfa, 0xff);
 const QColor kHover(0xe3, 0xec, 0xfd);
 const QColor kText(0x1f, 0x29, 0x37);
+const QColor kQuit(0xb4, 0x23, 0x18);
 
 // The bitmap buttons of the window: flat, light, with a hover edge.
 corvane::CSkinButton* skinButton(int id, const char* name, const QString& text,
@@ -72,10 +75,76 @@ corvane::CSkinButton* skinButton(int id, const char* name, const QString& text,
     return button;
 }
 
-corvane::CSkinButton* commandButton(int id, const char* name, const QString& text)
+enum class Glyph
+{
+    Plus,
+    Key,
+    Gear,
+    Disk,
+    Upload,
+    Power
+};
+
+// The small line drawings of the command bar.
+QPixmap glyph(Glyph kind, const QColor& colour)
+{
+    const qreal ratio = 2.0;
+    QPixmap pixmap(QSize(18, 18) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (kind) {
+    case Glyph::Plus:
+        p.drawEllipse(QRectF(2, 2, 14, 14));
+        p.drawLine(QPointF(9, 5.5), QPointF(9, 12.5));
+        p.drawLine(QPointF(5.5, 9), QPointF(12.5, 9));
+        break;
+    case Glyph::Key:
+        p.drawEllipse(QRectF(2, 5, 7, 7));
+        p.drawLine(QPointF(9, 8.5), QPointF(16, 8.5));
+        p.drawLine(QPointF(13.5, 8.5), QPointF(13.5, 12));
+        p.drawLine(QPointF(16, 8.5), QPointF(16, 11));
+        break;
+    case Glyph::Gear:
+        p.drawEllipse(QRectF(5.5, 5.5, 7, 7));
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(9, 9);
+            p.rotate(45.0 * i);
+            p.drawLine(QPointF(0, -5.5), QPointF(0, -7.5));
+            p.restore();
+        }
+        break;
+    case Glyph::Disk:
+        p.drawRoundedRect(QRectF(2.5, 2.5, 13, 13), 2, 2);
+        p.drawRect(QRectF(5.5, 2.5, 7, 4));
+        p.drawRect(QRectF(5, 10, 8, 5.5));
+        break;
+    case Glyph::Upload:
+        p.drawLine(QPointF(9, 3), QPointF(9, 12));
+        p.drawLine(QPointF(5, 7), QPointF(9, 3));
+        p.drawLine(QPointF(13, 7), QPointF(9, 3));
+        p.drawLine(QPointF(3, 15), QPointF(15, 15));
+        break;
+    case Glyph::Power:
+        p.drawArc(QRectF(3, 3.5, 12, 12), 120 * 16, 300 * 16);
+        p.drawLine(QPointF(9, 2), QPointF(9, 8.5));
+        break;
+    }
+    return pixmap;
+}
+
+corvane::CSkinButton* commandButton(int id, const char* name, const QString& text, Glyph kind,
+                                    const QColor& colour = kText)
 {
     auto* button = skinButton(id, name, text, Qt::white);
-    button->setMinimumSize(96, 34);
+    button->SetIconImages(glyph(kind, colour));
+    button->SetAlign(corvane::CSkinButton::ImageLeft);
+    button->SetImageMargins(10, 0);
+    button->setMinimumSize(118, 36);
     return button;
 }
 
@@ -90,6 +159,7 @@ QPushButton* pushButton(int id, const char* name, const QString& text)
 {
     auto* button = make<QPushButton>(id, name, text);
     button->setAutoDefault(false);
+    button->setProperty("role", "plain");
     return button;
 }
 
@@ -109,6 +179,59 @@ QLabel* placeholder(int id, const char* name, const QString& text)
     label->setProperty("role", "placeholder");
     label->setFrameShape(QFrame::StyledPanel);
     return label;
+}
+
+struct PendingButton
+{
+    int id;
+    const char* name;
+    QString text;
+    QString tooltip;
+};
+
+using ButtonMaker = QPushButton* (*)(int, const char*, const QString&);
+
+QPushButton* plainButton(int id, const char* name, const QString& text)
+{
+    return pushButton(id, name, text);
+}
+
+QPushButton* skinnedButton(int id, const char* name, const QString& text)
+{
+    return smallButton(id, name, text);
+}
+
+// A row of commands that later parts of the console bring to life.
+QHBoxLayout* pendingRow(const std::vector<PendingButton>& buttons, ButtonMaker maker,
+                        bool stretch = true)
+{
+    auto* row = new QHBoxLayout;
+    for (const PendingButton& button : buttons) {
+        QPushButton* widget = maker(button.id, button.name, button.text);
+        pending(widget, button.tooltip);
+        row->addWidget(widget);
+    }
+    if (stretch) {
+        row->addStretch(1);
+    }
+    return row;
+}
+
+// A panel below the library: captions on the left, its commands beside them.
+QWidget* detailsPanel(const char* name, const QStringList& captions,
+                      const std::vector<PendingButton>& buttons)
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QString::fromLatin1(name));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(2, 2, 2, 2);
+    for (int row = 0; row < captions.size(); ++row) {
+        grid->addWidget(caption(captions[row]), row, 0);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->addLayout(pendingRow(buttons, plainButton, false), 0, 2,
+                    static_cast<int>(captions.size()), 1);
+    return panel;
 }
 
 QLineEdit* numberField(int id, const char* name)
@@ -216,28 +339,31 @@ QWidget* CConsoleDlg::buildCommandBar()
     layout->addWidget(brand);
     layout->addSpacing(18);
 
-    auto* newGroup = commandButton(ctrl::NewGroup, "newGroup", tr("New group"));
+    auto* newGroup = commandButton(ctrl::NewGroup, "newGroup", tr("New group"), Glyph::Plus);
     pending(newGroup, tr("New group: create a group and its program"));
-    auto* password = commandButton(ctrl::ChangePassword, "changePassword", tr("Password"));
+    auto* password =
+        commandButton(ctrl::ChangePassword, "changePassword", tr("Password"), Glyph::Key);
     password->setToolTip(tr("Change the administrator password"));
-    auto* configuration = commandButton(ctrl::Configuration, "configuration", tr("Configuration"));
+    auto* configuration =
+        commandButton(ctrl::Configuration, "configuration", tr("Configuration"), Glyph::Gear);
     pending(configuration,
             tr("Configuration: web port, workspace folder and security key of the console"));
-    auto* save = commandButton(ctrl::Save, "save", tr("Save"));
+    auto* save = commandButton(ctrl::Save, "save", tr("Save"), Glyph::Disk);
     pending(save, tr("Save the open program"));
     save->hide(); // shown while the open program has changes
-    auto* saveInactive = commandButton(ctrl::SaveInactive, "saveInactive", tr("Save"));
+    auto* saveInactive = commandButton(ctrl::SaveInactive, "saveInactive", tr("Save"), Glyph::Disk);
     pending(saveInactive, tr("Save the open program"));
-    auto* update = commandButton(ctrl::Update, "update", tr("Update"));
+    auto* update = commandButton(ctrl::Update, "update", tr("Update"), Glyph::Upload);
     pending(update, tr("Update: publish the open program to the players of its group"));
     update->hide(); // shown while a program is open
-    auto* updateInactive = commandButton(ctrl::UpdateInactive, "updateInactive", tr("Update"));
+    auto* updateInactive =
+        commandButton(ctrl::UpdateInactive, "updateInactive", tr("Update"), Glyph::Upload);
     pending(updateInactive, tr("Update: publish the open program to the players of its group"));
-    auto* quit = commandButton(ctrl::Quit, "quit", tr("Quit"));
+    auto* quit = commandButton(ctrl::Quit, "quit", tr("Quit"), Glyph::Power, kQuit);
     quit->setToolTip(tr("Quit Vexodesk"));
-    quit->SetColor(corvane::CSkinButton::ColorState::Out, Qt::white, QColor(0xb4, 0x23, 0x18));
-    quit->SetColor(corvane::CSkinButton::ColorState::In, QColor(0xfd, 0xec, 0xea),
-                   QColor(0xb4, 0x23, 0x18));
+    quit->SetColor(corvane::CSkinButton::ColorState::Out, Qt::white, kQuit);
+    quit->SetColor(corvane::CSkinButton::ColorState::Focus, Qt::white, kQuit);
+    quit->SetColor(corvane::CSkinButton::ColorState::In, QColor(0xfd, 0xec, 0xea), kQuit);
 
     for (QWidget* widget :
          {static_cast<QWidget*>(newGroup), static_cast<QWidget*>(save),
@@ -279,18 +405,11 @@ QWidget* CConsoleDlg::buildClientPanel()
     clients->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(clients, 1);
 
-    auto* clientRow = new QHBoxLayout;
-    auto* add = pushButton(ctrl::AddClient, "addClient", tr("Add Client"));
-    pending(add, tr("Add a player to the group"));
-    auto* del = pushButton(ctrl::DelClient, "delClient", tr("Del"));
-    pending(del, tr("Remove the selected player from the group"));
-    auto* view = pushButton(ctrl::ViewClient, "viewClient", tr("View"));
-    pending(view, tr("Show the selected player's details"));
-    clientRow->addWidget(add);
-    clientRow->addWidget(del);
-    clientRow->addWidget(view);
-    clientRow->addStretch(1);
-    layout->addLayout(clientRow);
+    layout->addLayout(pendingRow(
+        {{ctrl::AddClient, "addClient", tr("Add Client"), tr("Add a player to the group")},
+         {ctrl::DelClient, "delClient", tr("Del"), tr("Remove the selected player from the group")},
+         {ctrl::ViewClient, "viewClient", tr("View"), tr("Show the selected player's details")}},
+        plainButton));
 
     connect(groupBox_, &QComboBox::currentIndexChanged, this, &CConsoleDlg::onGroupChanged);
     return panel;
@@ -302,18 +421,13 @@ QWidget* CConsoleDlg::buildLibrary()
     auto* layout = new QVBoxLayout(panel);
     layout->setSpacing(6);
 
-    auto* views = new QHBoxLayout;
-    auto* video = smallButton(ctrl::ViewVideos, "viewVideos", tr("Video"));
-    pending(video, tr("Show the video clips of the library"));
-    auto* pictures = smallButton(ctrl::ViewPictures, "viewPictures", tr("Pictures"));
-    pending(pictures, tr("Show the pictures of the library"));
-    auto* messages = smallButton(ctrl::ViewMessages, "viewMessages", tr("Messages"));
-    pending(messages, tr("Show the text messages of the library"));
-    views->addWidget(video);
-    views->addWidget(pictures);
-    views->addWidget(messages);
-    views->addStretch(1);
-    layout->addLayout(views);
+    layout->addLayout(pendingRow(
+        {{ctrl::ViewVideos, "viewVideos", tr("Video"), tr("Show the video clips of the library")},
+         {ctrl::ViewPictures, "viewPictures", tr("Pictures"),
+          tr("Show the pictures of the library")},
+         {ctrl::ViewMessages, "viewMessages", tr("Messages"),
+          tr("Show the text messages of the library")}},
+        skinnedButton));
 
     auto* library = make<QTreeWidget>(ctrl::MediaLibrary, "mediaLibrary");
     library->setRootIsDecorated(false);
@@ -341,46 +455,21 @@ QWidget* CConsoleDlg::buildLibrary()
     info->setColumnStretch(3, 1);
     panels_->addWidget(programInfo);
 
-    auto* mediaDetails = new QWidget;
-    mediaDetails->setObjectName(QStringLiteral("mediaDetailsPanel"));
-    auto* media = new QGridLayout(mediaDetails);
-    media->setContentsMargins(2, 2, 2, 2);
-    media->addWidget(caption(tr("Source:")), 0, 0);
-    media->addWidget(caption(tr("Size:")), 1, 0);
-    media->addWidget(caption(tr("ModifyTime:")), 2, 0);
-    media->setColumnStretch(1, 1);
-    auto* rotate = new QHBoxLayout;
-    auto* left = pushButton(ctrl::RotateLeft, "rotateLeft", tr("Counterclockwise"));
-    pending(left, tr("Turn the previewed picture counterclockwise"));
-    auto* right = pushButton(ctrl::RotateRight, "rotateRight", tr("Clockwise"));
-    pending(right, tr("Turn the previewed picture clockwise"));
-    auto* confirm = pushButton(ctrl::RotateConfirm, "rotateConfirm", tr("confirm"));
-    pending(confirm, tr("Keep the turned picture in the library"));
-    rotate->addWidget(left);
-    rotate->addWidget(right);
-    rotate->addWidget(confirm);
-    media->addLayout(rotate, 0, 2, 3, 1);
-    panels_->addWidget(mediaDetails);
-
-    auto* clientDetails = new QWidget;
-    clientDetails->setObjectName(QStringLiteral("clientDetailsPanel"));
-    auto* client = new QGridLayout(clientDetails);
-    client->setContentsMargins(2, 2, 2, 2);
-    client->addWidget(caption(tr("ClientIp:")), 0, 0);
-    client->addWidget(caption(tr("ClientName:")), 1, 0);
-    client->setColumnStretch(1, 1);
-    auto* clientButtons = new QHBoxLayout;
-    auto* config = pushButton(ctrl::ClientConfig, "clientConfig", tr("ClientConfig"));
-    pending(config, tr("Export the player's network configuration"));
-    auto* information = pushButton(ctrl::ClientInformation, "clientInformation", tr("Information"));
-    pending(information, tr("Show the player's information"));
-    auto* clientLog = pushButton(ctrl::ClientLog, "clientLog", tr("ClientLog"));
-    pending(clientLog, tr("Get the player's play-log report"));
-    clientButtons->addWidget(config);
-    clientButtons->addWidget(information);
-    clientButtons->addWidget(clientLog);
-    client->addLayout(clientButtons, 2, 0, 1, 2);
-    panels_->addWidget(clientDetails);
+    panels_->addWidget(detailsPanel("mediaDetailsPanel",
+                                    {tr("Source:"), tr("Size:"), tr("ModifyTime:")},
+                                    {{ctrl::RotateLeft, "rotateLeft", tr("Counterclockwise"),
+                                      tr("Turn the previewed picture counterclockwise")},
+                                     {ctrl::RotateRight, "rotateRight", tr("Clockwise"),
+                                      tr("Turn the previewed picture clockwise")},
+                                     {ctrl::RotateConfirm, "rotateConfirm", tr("confirm"),
+                                      tr("Keep the turned picture in the library")}}));
+    panels_->addWidget(detailsPanel(
+        "clientDetailsPanel", {tr("ClientIp:"), tr("ClientName:")},
+        {{ctrl::ClientConfig, "clientConfig", tr("ClientConfig"),
+          tr("Export the player's network configuration")},
+         {ctrl::ClientInformation, "clientInformation", tr("Information"),
+          tr("Show the player's information")},
+         {ctrl::ClientLog, "clientLog", tr("ClientLog"), tr("Get the player's play-log report")}}));
 
     auto* entry = new QWidget;
     entry->setObjectName(QStringLiteral("entrySettingsPanel"));
@@ -440,15 +529,11 @@ QWidget* CConsoleDlg::buildSchedule()
     events->setMinimumWidth(160);
     pending(events, tr("The events of the program"));
     row->addWidget(events);
-    auto* add = pushButton(ctrl::EventAdd, "eventAdd", tr("ADD"));
-    pending(add, tr("Add an event to the program"));
-    auto* edit = pushButton(ctrl::EventEdit, "eventEdit", tr("EDIT"));
-    pending(edit, tr("Edit the selected event"));
-    auto* del = pushButton(ctrl::EventDel, "eventDel", tr("DEL"));
-    pending(del, tr("Delete the selected event"));
-    row->addWidget(add);
-    row->addWidget(edit);
-    row->addWidget(del);
+    row->addLayout(
+        pendingRow({{ctrl::EventAdd, "eventAdd", tr("ADD"), tr("Add an event to the program")},
+                    {ctrl::EventEdit, "eventEdit", tr("EDIT"), tr("Edit the selected event")},
+                    {ctrl::EventDel, "eventDel", tr("DEL"), tr("Delete the selected event")}},
+                   plainButton, false));
     auto* clock = make<QCheckBox>(ctrl::Clock, "clock", tr("Clock"));
     pending(clock, tr("Show a clock on the players' screens"));
     row->addWidget(clock);
@@ -493,7 +578,7 @@ QWidget* CConsoleDlg::buildProgramArea()
         placeholder(ctrl::PicturePreview, "picturePreview", tr("Picture"));
     previews_[LayoutTable::MessagePreview] =
         placeholder(ctrl::MessagePreview, "messagePreview", tr("Message"));
-    previews_[LayoutTable::ExtraPreview] = placeholder(0, "extraPreview", QString());
+    previews_[LayoutTable::ExtraPreview] = placeholder(0, "extraPreview", tr("Picture"));
     for (QWidget* preview : previews_) {
         preview->setParent(stage);
     }
@@ -634,6 +719,9 @@ void CConsoleDlg::onGroupChanged(int index)
         return;
     }
     model_.GroupSelected(groupBox_->itemText(index));
+    if (auto* timeline = qobject_cast<QLabel*>(Control(ctrl::Timeline))) {
+        timeline->setText(tr("Time slots of %1").arg(groupBox_->itemText(index)));
+    }
     updatingBoxes_ = true;
     modeBox_->setCurrentIndex(0);
     if (model_.EventModeOn() && slotTabs_->count() == 0) {

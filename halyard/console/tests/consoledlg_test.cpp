@@ -439,6 +439,22 @@ TEST(ConsoleStartUp, ServerThatCannotStartIsReportedAndTheConsoleGoesOn)
     EXPECT_TRUE(QFileInfo(root + "media_db").isDir());
 }
 
+TEST(ConsoleStartUp, PortBeyondSixteenBitsIsRefusedNotCut)
+{
+    ConsoleHome home;
+    const int port = 65536 + home.port;
+    home.write("config.ini", "[Local]\r\nWEB_PORT=" + QByteArray::number(port) + "\r\n");
+    vexotest::ScriptedPrompts prompts;
+    tessel::CConsoleConfig config;
+    halyard::CConsoleDlg window(config);
+    window.Initialize();
+    EXPECT_FALSE(window.Model().ServerRunning());
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_EQ(
+        prompts.Prompts()[0].text.rfind("Start WEB Server at port " + std::to_string(port), 0), 0u);
+    EXPECT_TRUE(fetch(home.port, "/").isEmpty()); // nothing listens on the cut port
+}
+
 TEST(ConsoleStartUp, TheFileServerStopsWithTheWindow)
 {
     ConsoleHome home;

@@ -1,0 +1,74 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void makeReadOnly(const QString& root)
+{
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    QStringList paths{root};
+    while (it.hasNext()) {
+        paths << it.next();
+    }
+    for (const QString& path : paths) {
+        QFile::setPermissions(path, QFile::permissions(path) &
+                                        ~(QFileDevice::WriteOwner | QFileDevice::WriteGroup |
+                                          QFileDevice::WriteOther | QFileDevice::WriteUser));
+    }
+}
+
+void makeWritable(const QString& root)
+{
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QFile::setPermissions(root, QFile::permissions(root) | QFileDevice::WriteOwner);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    }
+}
+
+// cmake --install to a prefix, then the installed program runs from there,
+// read-only, with its own libraries.
+TEST(Install, ProgramRunsFromAReadOnlyPrefix)
+{
+    QTemporaryDir prefix;
+    QProcess install;
+    install.start(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", prefix.path()});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+
+    const QDir root(prefix.path());
+    for (const char* file : {"bin/halyard", "share/applications/halyard.desktop",
+                             "share/icons/hicolor/scalable/apps/halyard.svg",
+                             "share/icons/hicolor/256x256/apps/halyard.png",
+                             "share/halyard/newProCon.ini", "share/halyard/type/type1.bmp"}) {
+        EXPECT_TRUE(QFileInfo(root.filePath(file)).isFile()) << file;
+    }
+    QFile desktop(root.filePath("share/applications/halyard.desktop"));
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    const QByteArray entry = desktop.readAll();
+    EXPECT_TRUE(entry.contains("\nExec=halyard\n"));
+    EXPECT_TRUE(entry.contains("\nIcon=halyard\n"));
+
+    makeReadOnly(prefix.path());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("LD_LIBRARY_PATH");
+    program.setProcessEnvironment(env);
+    program.start(root.filePath("bin/halyard"), {"--version"});
+    const bool finished = program.waitForFinished(30000);
+    makeWritable(prefix.path());
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().startsWith("halyard 1.09X"));
+}
+
+} // namespace
