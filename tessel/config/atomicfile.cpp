@@ -1,6 +1,6 @@
 #include "tessel/config/atomicfile.h"
 
-#include "tessel/config/private/uniquefd.h"
+#include "tessel/core/uniquefd.h"
 
 #include <atomic>
 #include <cerrno>
@@ -14,7 +14,7 @@
 namespace tessel {
 namespace {
 
-using Fd = detail::UniqueFd;
+using Fd = UniqueFd;
 
 bool writeAll(int fd, std::string_view bytes)
 {

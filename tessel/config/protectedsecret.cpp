@@ -1,7 +1,7 @@
 #include "tessel/config/protectedsecret.h"
 
 #include "tessel/config/private/makefolders.h"
-#include "tessel/config/private/uniquefd.h"
+#include "tessel/core/uniquefd.h"
 
 #include <array>
 #include <cerrno>
@@ -39,7 +39,7 @@ struct CipherCtxFree
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 
-using Fd = detail::UniqueFd;
+using Fd = UniqueFd;
 
 std::string configFolder()
 {

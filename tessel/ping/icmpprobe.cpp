@@ -1,5 +1,6 @@
 #include "tessel/ping/icmpprobe.h"
 
+#include "tessel/core/uniquefd.h"
 #include "tessel/ping/echocounters.h"
 #include "tessel/ping/echorequest.h"
 
@@ -28,35 +29,7 @@ constexpr auto kWait = std::chrono::seconds(1);
 constexpr std::size_t kReceiveBuffer = 1500;
 constexpr std::size_t kIcmpHeader = 8;
 
-class Socket
-{
-public:
-    explicit Socket(int fd = -1) : m_fd(fd) {}
-    ~Socket() { reset(); }
-    Socket(Socket&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Socket& operator=(Socket&& other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-
-private:
-    void reset()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    int m_fd;
-};
+using Socket = UniqueFd;
 
 std::optional<sockaddr_in> resolve(const std::string& host)
 {
@@ -106,7 +79,7 @@ Socket openRaw()
         // replies through (a set bit drops that type).
         icmp_filter filter{};
         filter.data = ~(1U << EchoRequest::kTypeEchoReply);
-        ::setsockopt(socket.fd(), SOL_RAW, ICMP_FILTER, &filter, sizeof filter);
+        ::setsockopt(socket.get(), SOL_RAW, ICMP_FILTER, &filter, sizeof filter);
     }
     return socket;
 }
@@ -154,7 +127,7 @@ bool waitForReply(const Socket& socket, bool raw, const sockaddr_in& destination
         if (left.count() <= 0) {
             return false;
         }
-        pollfd entry{socket.fd(), POLLIN, 0};
+        pollfd entry{socket.get(), POLLIN, 0};
         const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
         if (ready < 0) {
             if (errno == EINTR) {
@@ -167,7 +140,7 @@ bool waitForReply(const Socket& socket, bool raw, const sockaddr_in& destination
         }
         sockaddr_in from{};
         socklen_t fromSize = sizeof from;
-        const ssize_t got = ::recvfrom(socket.fd(), buffer.data(), buffer.size(), MSG_DONTWAIT,
+        const ssize_t got = ::recvfrom(socket.get(), buffer.data(), buffer.size(), MSG_DONTWAIT,
                                        reinterpret_cast<sockaddr*>(&from), &fromSize);
         if (got < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -207,7 +180,7 @@ IcmpProbe::Outcome IcmpProbe::run(int count, const std::string& host, SocketKind
     const EchoRequest::Bytes request =
         EchoRequest::build(ids.identifier, ids.sequence, millisecondsSinceBoot());
     // A failed send is not told apart: the wait then ends without an answer.
-    ::sendto(socket.fd(), request.data(), request.size(), 0,
+    ::sendto(socket.get(), request.data(), request.size(), 0,
              reinterpret_cast<const sockaddr*>(&*destination), sizeof *destination);
     return waitForReply(socket, raw, *destination, ids) ? Outcome::Answered : Outcome::NoAnswer;
 }

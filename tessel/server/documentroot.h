@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tessel/server/uniquefd.h"
+#include "tessel/core/uniquefd.h"
 
 #include <sys/types.h>
 

@@ -1,6 +1,6 @@
 #include "tools/dsp-sim/httpfetcher.h"
 
-#include "tessel/server/uniquefd.h"
+#include "tessel/core/uniquefd.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -302,7 +302,7 @@ std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::strin
     if (stored.empty()) {
         return {};
     }
-    const tessel::server::UniqueFd socket(
+    const tessel::UniqueFd socket(
         ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!socket.valid()) {
         return {};

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace tessel::server {
+namespace tessel {
 
 // Owns one file descriptor and closes it when it goes away.
 class UniqueFd
@@ -34,9 +34,16 @@ public:
         }
         m_fd = fd;
     }
+    // Closes now and reports whether the close (the last chance to see a
+    // write error on some file systems) succeeded.
+    bool close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
 
 private:
     int m_fd = -1;
 };
 
-} // namespace tessel::server
+} // namespace tessel
