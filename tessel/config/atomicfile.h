@@ -13,7 +13,9 @@
 // permission bits. On any failure (no room, no rights, the target is a
 // folder, ...) the temporary file is removed, the previous file is left
 // exactly as it was and the result is false. A symbolic link is followed:
-// the file it names is replaced and the link kept.
+// the file it names is replaced and the link kept (an operator who keeps
+// config.ini elsewhere and links it keeps that arrangement). A link that
+// names nothing is refused rather than guessed at.
 
 namespace tessel {
 

@@ -3,6 +3,7 @@
 #include "tessel/config/atomicfile.h"
 #include "tessel/lists/listmode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -38,18 +39,6 @@ std::string Trimmed(const std::string& text)
         --end;
     }
     return text.substr(begin, end - begin);
-}
-
-bool HasToken(const std::string& line, const std::string& word)
-{
-    std::vector<std::string> tokens;
-    CMyList::Split(line, tokens);
-    for (const auto& token : tokens) {
-        if (token == word) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -145,14 +134,22 @@ std::string CMyList::LcToStr(int record, const KeyOrder* order) const
 
 int CMyList::InitList()
 {
+    return ReadFile(std::ios::in | std::ios::out | std::ios::binary);
+}
+
+int CMyList::InitListReadOnly()
+{
+    return ReadFile(std::ios::in | std::ios::binary);
+}
+
+int CMyList::ReadFile(std::ios::openmode mode)
+{
     if (m_fileName.empty()) {
         return kFileError;
     }
     try {
-        // Opened for writing too, as the console always has: a file it may
-        // not change is not taken as a list.
         std::ifstream file;
-        file.open(m_fileName, std::ios::in | std::ios::out | std::ios::binary);
+        file.open(m_fileName, mode);
         if (!file.is_open()) {
             return kFileError;
         }
@@ -162,9 +159,9 @@ int CMyList::InitList()
     }
 }
 
-int CMyList::ReadFrom(std::istream& in, bool keepComment)
+int CMyList::ReadFrom(std::istream& in, bool ownFile)
 {
-    const bool scheduleList = m_fileName.find("slist") != std::string::npos;
+    const bool scheduleList = ownFile && m_fileName.find("slist") != std::string::npos;
     int read = 0;
     std::string raw;
     try {
@@ -174,19 +171,19 @@ int CMyList::ReadFrom(std::istream& in, bool keepComment)
                 continue;
             }
             if (line.front() == '#') {
-                if (keepComment) {
+                if (ownFile) {
                     m_lines.push_back(line);
                     m_comment = line;
                 }
                 continue;
             }
             m_lines.push_back(line);
-            if (scheduleList) {
-                UpgradeScheduleLine(line);
-            }
             ListCmd record;
             std::vector<std::string> tokens;
             Split(line, tokens);
+            if (scheduleList) {
+                UpgradeScheduleTokens(tokens);
+            }
             for (auto& token : tokens) {
                 std::string key;
                 std::string value;
@@ -208,23 +205,24 @@ int CMyList::ReadFrom(std::istream& in, bool keepComment)
     return read;
 }
 
-void CMyList::UpgradeScheduleLine(std::string& line)
+void CMyList::UpgradeScheduleTokens(std::vector<std::string>& tokens)
 {
-    if (!HasToken(line, "default")) {
+    if (std::find(tokens.begin(), tokens.end(), "default") == tokens.end()) {
         return;
     }
     // Old programs kept their default text messages in list_im, which is
     // now the instant-message list.
-    if (line.find("instmsg_list=list_im") == std::string::npos) {
-        if (!line.empty() && line.back() != ' ') {
-            line += ' ';
-        }
-        line += "instmsg_list=list_im";
+    const bool hasInstantList = std::any_of(tokens.begin(), tokens.end(), [](const auto& token) {
+        return token.find("instmsg_list=list_im") != std::string::npos;
+    });
+    if (!hasInstantList) {
+        tokens.emplace_back("instmsg_list=list_im");
     }
-    static const std::string kOld = "message1_list=list_im";
-    const std::size_t old = line.find(kOld);
-    if (old != std::string::npos) {
-        line.replace(old, kOld.size(), "message1_list=list_txt");
+    // Only the whole parameter: a list merely named like it (list_image)
+    // keeps its name.
+    const auto old = std::find(tokens.begin(), tokens.end(), "message1_list=list_im");
+    if (old != tokens.end()) {
+        *old = "message1_list=list_txt";
     }
 }
 

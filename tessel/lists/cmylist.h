@@ -3,7 +3,7 @@
 #include "tessel/lists/listcmd.h"
 #include "tessel/tessel_export.h"
 
-#include <iosfwd>
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -32,8 +32,13 @@ public:
     virtual std::string LcToStr(int record, const KeyOrder* order) const;
 
     // Reads the file named by the file name and appends its records; the
-    // number of records read, or -3.
+    // number of records read, or -3. The file is opened for writing too, so
+    // a file the caller may not change gives -3: callers that write the list
+    // back learn it before the operator edits.
     int InitList();
+    // The same reading with the file opened for reading only, for callers
+    // that never write the list back (inspecting tools).
+    int InitListReadOnly();
     int NewRecord();
     std::string GetCmdAt(int record, int index) const;
     // Empty for a missing record; a missing key is entered with an empty value.
@@ -67,15 +72,18 @@ public:
     const std::vector<std::string>& Lines() const { return m_lines; }
 
 protected:
-    // The reading part of InitList, on any stream. Without keepComment,
-    // comment lines are skipped and the list's comment stays as it is.
-    int ReadFrom(std::istream& in, bool keepComment = true);
+    // The reading part of InitList, on any stream. ownFile: the stream is the
+    // list's own file, so its comment becomes the list's comment and, for a
+    // schedule list, old default lines are upgraded. Otherwise (lines of
+    // another file) comment lines are skipped and lines are taken as they are.
+    int ReadFrom(std::istream& in, bool ownFile = true);
     // Writes the whole list whatever the console's mode; the number of records
     // written, or -3 (no file name, failed write: the old file stays).
     int WriteWholeFile(const KeyOrder* order);
 
 private:
-    static void UpgradeScheduleLine(std::string& line);
+    int ReadFile(std::ios::openmode mode);
+    static void UpgradeScheduleTokens(std::vector<std::string>& tokens);
 
     std::vector<std::string> m_lines;
     std::vector<ListCmd> m_records;

@@ -28,10 +28,13 @@ int Groups(const Invocation& invocation)
     if (!std::filesystem::is_directory(root, error)) {
         return fail(ExitFailed, "not a folder: " + root);
     }
-    // A workspace without Group.dsp simply has no groups.
+    // A workspace without Group.dsp simply has no groups; one that cannot
+    // be read is not taken for an empty one. Read-only: nothing is written.
     CDspGroup store;
     store.SetFileName(InFolder(root, "Group.dsp"));
-    store.LoadFromFile();
+    if (store.InitListReadOnly() == -3 && std::filesystem::exists(store.GetFileName(), error)) {
+        return fail(ExitFailed, "cannot read " + store.GetFileName());
+    }
     std::vector<std::string> groups;
     store.GetGroups(groups);
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -78,7 +81,7 @@ int List(const Invocation& invocation)
         return fail(ExitUsage, "usage: list FILE [--order ORDER]");
     }
     CMyList list(file);
-    if (list.InitList() == -3) {
+    if (list.InitListReadOnly() == -3) {
         return fail(ExitFailed, "cannot read " + file);
     }
     const std::string text = list.FileText(order);
@@ -94,7 +97,7 @@ int Schedule(const Invocation& invocation)
     }
     SchListDate list;
     list.SetFileName(InFolder(invocation.args[0], "slist"));
-    if (!list.LoadFromFile()) {
+    if (list.InitListReadOnly() == -3) {
         return fail(ExitFailed, "cannot read " + list.GetFileName());
     }
     SlistReading reading;

@@ -289,6 +289,13 @@ TEST(DSPODR, AddFromFile)
     EXPECT_EQ(order.GetComment(), "#mine");
     EXPECT_EQ(order.FileText(nullptr), "#mine\r\nBASEURL http://x/\r\na 1 b\r\nc 2\r\n");
     EXPECT_EQ(order.Lines(), (std::vector<std::string>{"BASEURL http://x/", "a 1 b", "c 2"}));
+
+    // Lines of another file are taken as they are, whatever this list is
+    // called: only a schedule list's own reading upgrades old default lines.
+    DSPODR named(folder.file("slist_order"));
+    const std::string old = folder.write("old", "default message1_list=list_im\r\n");
+    EXPECT_EQ(named.AddFromFile(old.c_str()), 1);
+    EXPECT_EQ(named.FileText(nullptr), "default message1_list=list_im\r\n");
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -80,6 +84,39 @@ TEST(CMyListRead, FailuresGiveMinusThree)
     EXPECT_EQ(directory.GetCount(), 0);
 }
 
+// Runs read() as an ordinary user (nobody) when the tests run as root, who
+// may open any file for writing; gives what it returned (-100: could not run).
+int AsOrdinaryUser(const std::function<int()>& read)
+{
+    if (::geteuid() != 0) {
+        return read();
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int result = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? read() : -100;
+        ::_exit(result + 100); // -3 .. n as a status of 0 .. 255
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -100;
+    }
+    return WEXITSTATUS(status) - 100;
+}
+
+TEST(CMyListRead, ReadOnlyFileIsRefusedForWritersOnly)
+{
+    TempFolder folder;
+    ::chmod(folder.path().c_str(), 0755);
+    const std::string path = folder.write("list_video", "#c\r\nmovie f=a\r\nimage f=b\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(AsOrdinaryUser([&] { return CMyList(path).InitList(); }), -3);
+    EXPECT_EQ(AsOrdinaryUser([&] { return CMyList(path).InitListReadOnly(); }), 2);
+    CMyList missing(folder.file("none"));
+    EXPECT_EQ(missing.InitListReadOnly(), -3);
+    CMyList unnamed;
+    EXPECT_EQ(unnamed.InitListReadOnly(), -3);
+}
+
 TEST(CMyListRead, AppendsAndKeepsLines)
 {
     TempFolder folder;
@@ -143,6 +180,12 @@ TEST(CMyListRead, ScheduleListUpgrade)
          "timeslot st=08:00:00 message1_list=list_im"},
         {"other files are left alone", "blist", "default message1_list=list_im",
          "default message1_list=list_im"},
+        {"a list only named like the old one keeps its name", "slist",
+         "default message1_list=list_image instmsg_list=list_im",
+         "default message1_list=list_image instmsg_list=list_im"},
+        {"the word default, not a value holding it", "slist",
+         "timeslot movie_list=default message1_list=list_im",
+         "timeslot movie_list=default message1_list=list_im"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +22,15 @@ struct Outcome
     std::string out;
 };
 
-Outcome Halyardctl(std::vector<std::string> args)
+// ordinaryUser: run as nobody when the tests run as root (who may open any
+// file for writing), so a read-only file is read-only for the program too.
+Outcome Halyardctl(std::vector<std::string> args, bool ordinaryUser = false)
 {
     args.insert(args.begin(), HALYARDCTL);
+    if (ordinaryUser && geteuid() == 0) {
+        args.insert(args.begin(),
+                    {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
     std::vector<char*> argv;
     for (auto& arg : args) {
         argv.push_back(arg.data());
@@ -191,6 +198,33 @@ TEST(HalyardctlWorkspace, Schedule)
     const Outcome missing = Halyardctl({"schedule", empty.path().string()});
     EXPECT_EQ(missing.status, 4);
     EXPECT_EQ(missing.out, "");
+}
+
+// Inspecting never writes, so a workspace the operator may only read is
+// shown, not taken for an empty or missing one.
+TEST(HalyardctlWorkspace, ReadOnlyFilesAreShown)
+{
+    TempFolder folder;
+    chmod(folder.path().c_str(), 0755);
+    const std::string groups = folder.write("Group.dsp", "Lobby Screen1=127.0.0.21\r\n");
+    const std::string list = folder.write("list_video", "movie x=1 f=a\r\n");
+    const std::string slist = folder.write("slist", "default movie_list=list_video\r\n");
+    for (const auto& path : {groups, list, slist}) {
+        ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    }
+    EXPECT_EQ(Halyardctl({"groups", folder.path().string()}, true).out,
+              "Lobby Screen1=127.0.0.21\n");
+    EXPECT_EQ(Halyardctl({"list", list, "--order", "video"}, true).out, "movie f=a x=1\r\n");
+    const Outcome schedule = Halyardctl({"schedule", folder.path().string()}, true);
+    EXPECT_EQ(schedule.status, 0);
+    EXPECT_EQ(schedule.out, "default list_video - - 2\nweekly 1111111\n");
+
+    // A Group.dsp that is there but cannot be read is a failure, not "no
+    // groups".
+    ASSERT_EQ(chmod(groups.c_str(), 0), 0);
+    const Outcome unreadable = Halyardctl({"groups", folder.path().string()}, true);
+    EXPECT_EQ(unreadable.status, 4);
+    EXPECT_EQ(unreadable.out, "");
 }
 
 } // namespace
