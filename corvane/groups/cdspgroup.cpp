@@ -15,6 +15,18 @@ constexpr int kNameExists = 9010;
 constexpr int kIpExists = 9011;
 constexpr int kNoSuchGroup = 9012;
 
+// A name or address the file line can carry and read back as it was: no
+// blank or line end (they split words and lines), no NUL. Names also may not
+// hold "=" (it makes a parameter) and a group may not start with "#" (it
+// makes a comment).
+bool FitsTheLine(const std::string& text, bool isName)
+{
+    if (text.find_first_of(std::string(" \t\r\n\v\f\0", 7)) != std::string::npos) {
+        return false;
+    }
+    return !isName || text.find('=') == std::string::npos;
+}
+
 } // namespace
 
 CDspGroup::CDspGroup() = default;
@@ -59,7 +71,8 @@ int CDspGroup::FindDspGroup(const std::string& group) const
 
 bool CDspGroup::AddDspGroup(const std::string& group)
 {
-    if (group.empty() || FindDspGroup(group) >= 0) {
+    if (group.empty() || !FitsTheLine(group, true) || group.front() == '#' ||
+        FindDspGroup(group) >= 0) {
         return false;
     }
     AddCmd(NewRecord(), group);
@@ -82,7 +95,8 @@ bool CDspGroup::DelDspGroup(const std::string& group)
 bool CDspGroup::AddDspClientToGroup(const std::string& group, const std::string& client,
                                     const std::string& ip)
 {
-    if (group.empty() || client.empty() || ip.empty()) {
+    if (group.empty() || client.empty() || ip.empty() || !FitsTheLine(client, true) ||
+        !FitsTheLine(ip, false)) {
         return false;
     }
     const int index = FindDspGroup(group);

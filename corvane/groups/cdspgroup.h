@@ -25,11 +25,15 @@ public:
 
     // The index of the group, or -1.
     int FindDspGroup(const std::string& group) const;
-    // False for an empty or existing name, or a failed save.
+    // False for an empty or existing name, a name the file line cannot carry
+    // (a blank, a line end, NUL, "=", or "#" first), or a failed save.
     bool AddDspGroup(const std::string& group);
     void EditDspGroup(const std::string& group);
     bool DelDspGroup(const std::string& group);
     // Asks before it re-addresses a name of the group or reuses an address.
+    // False, without asking, for a client name holding a blank, a line end,
+    // NUL or "=", or an address holding a blank, a line end or NUL: the file
+    // could not read them back.
     bool AddDspClientToGroup(const std::string& group, const std::string& client,
                              const std::string& ip);
     // byIp zero: removes the client named text; else the first client whose IP

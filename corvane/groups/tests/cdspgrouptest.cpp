@@ -49,7 +49,15 @@ TEST(CDspGroup, FirstGroupCreatesTheFile)
     EXPECT_EQ(store.File(), "Lobby\r\n");
     EXPECT_FALSE(store.group.AddDspGroup("Lobby"));
     EXPECT_FALSE(store.group.AddDspGroup(""));
-    EXPECT_EQ(store.File(), "Lobby\r\n");
+    // Names the line cannot carry: each would read back as another group,
+    // a comment or a client.
+    for (const std::string& bad :
+         {"Main Hall"s, "a=b"s, "#1"s, "Hall\nEvil"s, "Hall\t"s, "a\0b"s}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(store.group.AddDspGroup(bad));
+    }
+    EXPECT_TRUE(store.group.AddDspGroup("Hall#2"));
+    EXPECT_EQ(store.File(), "Lobby\r\nHall#2\r\n");
 }
 
 TEST(CDspGroup, FileLineKeepsClientsInTheOrderAdded)
@@ -81,8 +89,8 @@ TEST(CDspGroup, DuplicateClientRules)
     struct Case
     {
         const char* name;
-        const char* client;
-        const char* ip;
+        std::string client;
+        std::string ip;
         std::vector<PromptAnswer> answers;
         bool result;
         std::vector<std::string> asked;
@@ -127,6 +135,13 @@ TEST(CDspGroup, DuplicateClientRules)
          nullptr},
         {"empty IP", "Screen3", "", {}, false, {}, nullptr},
         {"empty name", "", "127.0.0.1", {}, false, {}, nullptr},
+        // What the line could not read back is refused before any question.
+        {"name with a blank", "Screen 3", "127.0.0.23", {}, false, {}, nullptr},
+        {"name with =", "Screen=3", "127.0.0.23", {}, false, {}, nullptr},
+        {"name with a line end", "Screen3\r\nEvil", "127.0.0.23", {}, false, {}, nullptr},
+        {"name with a tab", "Screen1\t", "127.0.0.23", {}, false, {}, nullptr},
+        {"IP with a blank", "Screen3", "127.0.0.23 x", {}, false, {}, nullptr},
+        {"IP with NUL", "Screen3", "127.0.0.23\0"s, {}, false, {}, nullptr},
     };
     const std::string before = "Lobby Screen1=127.0.0.21 Screen2=127.0.0.22\r\n";
     for (const auto& c : cases) {
