@@ -1,8 +1,8 @@
 // Frames built and replies taken apart, without any socket.
 
+#include "tessel/core/stringtable.h"
 #include "tessel/protocol/link.h"
 #include "tessel/protocol/private/framing.h"
-#include "tessel/core/stringtable.h"
 
 #include <gtest/gtest.h>
 
