@@ -46,6 +46,7 @@ TEST_F(Commands, RequestBytes)
          "07;02;06261201;06261217;"},
         {"GetLog odd dates", [&](DSP* h) { GetLog(h, "2612", "26121799", &size, &sum); },
          "07;02;062612;0626121799;"},
+        {"GetLog short dates", [&](DSP* h) { GetLog(h, "1", "", &size, &sum); }, "07;02;061;06;"},
         {"Reboot", [](DSP* h) { Reboot(h); }, withZero("08;00;")},
         {"PlayNewScheduleLis", [](DSP* h) { PlayNewScheduleLis(h); }, withZero("10;00;")},
         {"StopSchedule", [](DSP* h) { StopSchedule(h); }, withZero("11;00;")},
