@@ -350,7 +350,8 @@ int GetMediaDBState(DSP* handle, char* out, int size)
     if (!exchange(handle, kRestartWait) || !replyStartsWith("21;0")) {
         return -3;
     }
-    if (GetReplyField(ReplyBuffer(), out, size, 3, true) <= 0) {
+    // A field that is only its length prefix holds no state digit.
+    if (GetReplyField(ReplyBuffer(), out, size, 3, true) <= 0 || out[0] == '\0') {
         return -3;
     }
     return out[0] - '0';

@@ -97,6 +97,18 @@ Parse parseFrame(const std::string& buf, Request& out, std::size_t& used)
             }
             const std::size_t len = static_cast<std::size_t>(fh * 16 + fl);
             const std::size_t textAt = pos + 2;
+            if (out.code == "07") {
+                // The log request's dates go out as the caller gave them
+                // behind a fixed 06 and without a closing zero byte: each
+                // runs to its separator.
+                const std::size_t end = buf.find(';', textAt);
+                if (end == std::string::npos) {
+                    return Parse::Incomplete;
+                }
+                out.fields.push_back(buf.substr(textAt, end - textAt));
+                pos = end + 1;
+                continue;
+            }
             if (buf.size() < textAt + len + 1) {
                 return Parse::Incomplete;
             }
@@ -127,19 +139,23 @@ const std::string& fieldOr(const Request& request, std::size_t index)
     return index < request.fields.size() ? request.fields[index] : empty;
 }
 
+// Every key a player's network store holds. The addresses are loopback ones,
+// where the simulator really is, so that nothing that reads them and goes
+// there ever leaves this machine.
 std::map<std::string, std::string> defaultNetwork()
 {
+    // clang-format off
     return {
-        {"IPADDR", "192.168.0.128"},
-        {"NETMASK", "255.255.255.0"},
-        {"GATEWAY", "192.168.0.1"},
-        {"DNS", "192.168.0.1"},
-        {"WIPADDR", "192.168.1.128"},
-        {"WNETMASK", "255.255.255.0"},
-        {"WGATEWAY", "192.168.1.1"},
+        {"IPADDR", "127.0.0.1"},
+        {"NETMASK", "255.0.0.0"},
+        {"GATEWAY", "127.0.0.1"},
+        {"DNS", "127.0.0.1"},
+        {"WIPADDR", "127.0.0.2"},
+        {"WNETMASK", "255.0.0.0"},
+        {"WGATEWAY", "127.0.0.1"},
         {"ESSID", "vexo"},
         {"MODE", "managed"},
-        {"WDNS", "192.168.1.1"},
+        {"WDNS", "127.0.0.1"},
         {"CHANNEL", "6"},
         {"WEP", "n"},
         {"DEFKEY", "1"},
@@ -153,6 +169,7 @@ std::map<std::string, std::string> defaultNetwork()
         {"TIMEZONE", "0"},
         {"LOGDURATION", "7"},
     };
+    // clang-format on
 }
 
 std::map<std::string, std::string> defaultSerial()
@@ -166,10 +183,19 @@ std::map<std::string, std::string> defaultGeneral()
         {"RESOLUTION", "1920x1080"}, {"VIDEOOUTPUT", "HDMI"}, {"LOGO", ""}, {"NAME", "dsp-sim"}};
 }
 
+// A play log as players write it: the file, the day, then one line per play
+// (begin and end time) after "start".
 std::string defaultPlayLog()
 {
-    return "2026-12-17,08:00:00,08:00:30,010000000000001.mpg\r\n"
-           "2026-12-17,08:00:30,08:00:40,020000000000002.jpg\r\n";
+    return "File,010000000000001.mpg\r\n"
+           "Date,2026-12-17\r\n"
+           "start,0\r\n"
+           "08:00:00,08:00:30\r\n"
+           "09:00:00,09:00:30\r\n"
+           "File,020000000000002.jpg\r\n"
+           "Date,2026-12-17\r\n"
+           "start,0\r\n"
+           "08:00:30,08:00:40\r\n";
 }
 
 } // namespace

@@ -302,8 +302,7 @@ std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::strin
     if (stored.empty()) {
         return {};
     }
-    const tessel::UniqueFd socket(
-        ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const tessel::UniqueFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!socket.valid()) {
         return {};
     }

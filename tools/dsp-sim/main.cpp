@@ -20,7 +20,7 @@ void usage()
                  "  --port P          port to listen on\n"
                  "  --key K           require the security key K\n"
                  "  --status TEXT     status text (default \"Playing\")\n"
-                 "  --log FILE        play log to serve (default: two sample lines)\n"
+                 "  --log FILE        play log to serve (default: a sample of two clips)\n"
                  "  --delay MS        answer every request MS milliseconds late\n"
                  "  --no-greeting     greet nobody\n"
                  "  --wrong-greeting  greet with a failure status\n"

@@ -8,9 +8,10 @@
 namespace halyardctl {
 
 // Exit statuses shared by every command.
-enum ExitStatus : int {
+enum ExitStatus : int
+{
     ExitOk = 0,
-    ExitNotAnswered = 1, // ping: no answer
+    ExitNotAnswered = 1,  // ping: no answer
     ExitNoConnection = 2, // the player could not be connected
     ExitKeyMismatch = 3,  // the player refused the security key
     ExitFailed = 4,       // the command itself failed

@@ -1,6 +1,7 @@
 #include "tools/halyardctl/commandregistry.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -15,7 +16,8 @@ void printHelp(const CommandRegistry& registry)
                  "       halyardctl COMMAND [ARGS...]\n\n"
                  "Options:\n"
                  "  --port P   player port (default 5001) or server port where a command says so\n"
-                 "  --key K    the player's security key (default empty)\n"
+                 "  --key K    the player's security key (default: $HALYARDCTL_KEY, else\n"
+                 "             empty; the variable keeps it out of the process list)\n"
                  "  --help     this text\n\n"
                  "Player commands (HOST COMMAND):\n";
     for (const auto& command : registry.all()) {
@@ -45,6 +47,10 @@ int main(int argc, char** argv)
     registerConfigCommands(registry);
 
     Invocation invocation;
+    // The variable keeps the key out of the process list, where --key shows it.
+    if (const char* key = std::getenv("HALYARDCTL_KEY")) {
+        invocation.options.key = key;
+    }
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -6,6 +6,7 @@
 #include "tessel/protocol/commands.h"
 #include "tessel/protocol/link.h"
 
+#include <arpa/inet.h>
 #include <charconv>
 #include <cstdint>
 #include <ctime>
@@ -42,6 +43,11 @@ public:
     int failure(const Invocation& invocation) const
     {
         const std::string where = invocation.host + ":" + std::to_string(m_port);
+        in_addr address{};
+        if (::inet_pton(AF_INET, invocation.host.c_str(), &address) != 1) {
+            // Players are named by address; no name is looked up.
+            return fail(ExitNoConnection, "not a dotted IPv4 address: " + invocation.host);
+        }
         if (m_handle == tessel::KeyRefusedHandle()) {
             return fail(ExitKeyMismatch, "security key refused by " + where);
         }
@@ -171,8 +177,19 @@ int reboot(const Invocation& invocation)
     });
 }
 
+// A day as the player's log request takes it: six digits.
+bool isYymmdd(const std::string& text)
+{
+    return text.size() == 6 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 int log(const Invocation& invocation)
 {
+    for (std::size_t i = 0; i < 2 && i < invocation.args.size(); ++i) {
+        if (!isYymmdd(invocation.args[i])) {
+            return fail(ExitUsage, "dates are YYMMDD: " + invocation.args[i]);
+        }
+    }
     return withPlayer(invocation, 3, 3, "log FROM TO FILE", [&](tessel::DSP* handle) {
         const auto& args = invocation.args;
         unsigned size = 0;

@@ -46,6 +46,7 @@ TEST_F(Commands, RequestBytes)
          "07;02;06261201;06261217;"},
         {"GetLog odd dates", [&](DSP* h) { GetLog(h, "2612", "26121799", &size, &sum); },
          "07;02;062612;0626121799;"},
+        {"GetLog short dates", [&](DSP* h) { GetLog(h, "1", "", &size, &sum); }, "07;02;061;06;"},
         {"Reboot", [](DSP* h) { Reboot(h); }, withZero("08;00;")},
         {"PlayNewScheduleLis", [](DSP* h) { PlayNewScheduleLis(h); }, withZero("10;00;")},
         {"StopSchedule", [](DSP* h) { StopSchedule(h); }, withZero("11;00;")},
@@ -189,6 +190,7 @@ TEST_F(Commands, ReplyAcceptance)
         {"21", "21;0;073 1/4 5;", state, 3, "3 1/4 5"},
         {"21", "21;0;070 4/4 5;", state, 0, "0 4/4 5"},
         {"21", "21;0;", state, -3},
+        {"21", "21;0;00;", state, -3, ""},
         {"21", "21;-1;013;", state, -3},
         {"22", "22;0;", text(UpdateSchedule), 0},
         {"22", "22;-2;", text(UpdateSchedule), -3},
@@ -341,6 +343,89 @@ TEST_F(LogDownload, UnwritableFileIsAFailure)
               -3);
     EXPECT_EQ(GetFile(handle, dir.c_str(), static_cast<int>(size), static_cast<int>(checksum)), -3);
     EXPECT_EQ(GetFile(handle, (dir / "x").c_str(), -1, 0), -3) << "negative size";
+}
+
+// Which deadline a command waits: every answer comes 1.1 s late, past the
+// short wait of one second and well within the long, restart and firmware
+// waits. A command that answers ran a longer wait; -3 means the short one.
+class Deadlines : public SimFixture
+{
+protected:
+    struct Case
+    {
+        const char* name;
+        std::function<int(DSP*)> call;
+        bool longerThanShort;
+    };
+
+    void run(const std::vector<Case>& cases)
+    {
+        ASSERT_TRUE(IsConnected(connect()));
+        ASSERT_TRUE(sim.waitForReplies(1, 2s)); // the SECURITYENABLE answer
+        sim.setReplyDelay(1100ms);
+        for (const Case& c : cases) {
+            const int replies = sim.repliesSent();
+            const int result = c.call(handle);
+            if (c.longerThanShort) {
+                EXPECT_GE(result, 0) << c.name;
+            } else {
+                EXPECT_EQ(result, -3) << c.name;
+            }
+            // A late answer is out before the next request, which drops it.
+            ASSERT_TRUE(sim.waitForReplies(replies + 1, 5s)) << c.name;
+        }
+        sim.setReplyDelay(0ms);
+    }
+};
+
+TEST_F(Deadlines, LongRestartAndFirmwareWaits)
+{
+    unsigned size = 0;
+    unsigned sum = 0;
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vexo-deadline-" + std::to_string(::getpid())))
+            .string();
+    run({
+        {"GetLog", [&](DSP* h) { return GetLog(h, "261201", "261217", &size, &sum); }, true},
+        {"GetFile",
+         [&](DSP* h) {
+             return GetFile(h, path.c_str(), static_cast<int>(size), static_cast<int>(sum));
+         },
+         true},
+        {"Reboot", [](DSP* h) { return Reboot(h); }, true},
+        {"UpdateMediaDB", [](DSP* h) { return UpdateMediaDB(h, "l"); }, true},
+        {"UpdateMediaDB_RunTime", [](DSP* h) { return UpdateMediaDB_RunTime(h, "l", "KEEP"); },
+         true},
+        {"GetMediaDBState",
+         [](DSP* h) {
+             char out[64];
+             return GetMediaDBState(h, out, sizeof out);
+         },
+         true},
+        {"UpdateSchedule", [](DSP* h) { return UpdateSchedule(h, "l"); }, true},
+        {"UpdateInstMsg", [](DSP* h) { return UpdateInstMsg(h, "l"); }, true},
+        {"SetNetConfig", [](DSP* h) { return SetNetConfig(h, "LOGDURATION", "7"); }, true},
+        {"ExDSPUpdateFW", [](DSP* h) { return ExDSPUpdateFW(h, "FORMAT", nullptr); }, true},
+        {"ExDSPUpdateFW2", [](DSP* h) { return ExDSPUpdateFW2(h, "DOWNLOAD", "l", "KEEP"); }, true},
+    });
+    std::filesystem::remove(path);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Deadlines, ShortWaitBesideItsLongerNeighbours)
+{
+    run({
+        {"GetNetConfigEx",
+         [](DSP* h) {
+             char out[64];
+             return GetNetConfigEx(h, "LOGDURATION", out, sizeof out);
+         },
+         false},
+        {"UpdateEmergentMediaDB", [](DSP* h) { return UpdateEmergentMediaDB(h, "l"); }, false},
+        {"GetEmergentMediaDBState", [](DSP* h) { return GetEmergentMediaDBState(h); }, false},
+        {"ClearMedia", [](DSP* h) { return ClearMedia(h); }, false},
+        {"SetRS232Config", [](DSP* h) { return SetRS232Config(h, "SLAVE_ID", "2"); }, false},
+    });
 }
 
 TEST_F(Commands, StoresAndProgressOfTheSimulatedPlayer)

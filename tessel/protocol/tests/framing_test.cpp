@@ -1,8 +1,9 @@
 // Frames built and replies taken apart, without any socket.
 
-#include "tessel/protocol/link.h"
-#include "tessel/protocol/private/framing.h"
 #include "tessel/core/stringtable.h"
+#include "tessel/protocol/link.h"
+#include "tessel/protocol/private/exchange.h"
+#include "tessel/protocol/private/framing.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +137,12 @@ TEST(Framing, MakeCommandFrames)
 
 TEST(Framing, WaitTimeRange)
 {
+    ASSERT_EQ(DspSetWaitTime(7), 1);
     EXPECT_EQ(DspSetWaitTime(0), 0);
     EXPECT_EQ(DspSetWaitTime(101), 0);
+    EXPECT_EQ(ShortWait(), 7) << "a refused value keeps the previous wait";
     EXPECT_EQ(DspSetWaitTime(100), 1);
+    EXPECT_EQ(ShortWait(), 100);
     EXPECT_EQ(DspSetWaitTime(2), 1);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -109,7 +110,7 @@ TEST_F(HalyardctlPlayer, Commands)
          std::string("26;00;\0", 7)},
         {{"127.0.0.1", "getnet", "GATEWAY"},
          0,
-         "192.168.0.1\n",
+         "127.0.0.1\n",
          std::string("39;01;07GATEWAY;\0", 17)},
         {{"127.0.0.1", "setnet", "LOGDURATION", "14"},
          0,
@@ -132,6 +133,8 @@ TEST_F(HalyardctlPlayer, Commands)
          "11 bytes written to " + logFile + "\n",
          "09;0;"},
         {{"127.0.0.1", "getnet"}, 64, "", {}},
+        {{"127.0.0.1", "log", "2612", "261217", logFile}, 64, "", {}},
+        {{"127.0.0.1", "log", "261201", "26-12-17", logFile}, 64, "", {}},
     };
     for (const Case& c : cases) {
         const std::string name = c.args[1] + (c.args.size() > 2 ? " " + c.args[2] : "");
@@ -193,6 +196,19 @@ TEST_F(HalyardctlPlayer, ConnectionFailures)
 
     result = run({"--key", "right", "127.0.0.1", "status"});
     EXPECT_EQ(result.status, 0) << result.err;
+
+    // The key may come from the environment; the command line wins.
+    ::setenv("HALYARDCTL_KEY", "right", 1);
+    result = run({"127.0.0.1", "status"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    result = run({"--key", "wrong", "127.0.0.1", "status"});
+    EXPECT_EQ(result.status, 3) << result.err;
+    ::unsetenv("HALYARDCTL_KEY");
+
+    // Players are named by address only.
+    result = run({"player.example", "status"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "halyardctl: not a dotted IPv4 address: player.example\n");
 
     sim.setGreeting(dspsim::Greeting::Wrong);
     result = run({"127.0.0.1", "status"});
