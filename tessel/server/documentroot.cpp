@@ -72,6 +72,11 @@ bool DocumentRoot::EnsureRoot() const
 bool DocumentRoot::RelativePath(std::string_view target, std::string& relative)
 {
     relative.clear();
+    // The kernel would see the name only up to a NUL, after the checks below
+    // had looked at all of it ("Dsp.ini\0x" would open Dsp.ini).
+    if (target.find('\0') != std::string_view::npos) {
+        return false;
+    }
     if (!target.empty() && target.front() == '/') {
         target.remove_prefix(1);
     }

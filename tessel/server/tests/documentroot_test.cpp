@@ -8,7 +8,7 @@ TEST(DocumentRoot, RelativePathsAndRefusals)
 {
     const struct
     {
-        const char* target;
+        std::string_view target;
         const char* relative; // null: refused
     } rows[] = {
         {"/", ""},
@@ -30,6 +30,8 @@ TEST(DocumentRoot, RelativePathsAndRefusals)
         {"/programs/..", nullptr},
         {"/./Dsp.ini", nullptr},
         {"/a/b/../../x", nullptr},
+        {std::string_view("/Dsp.ini\0x", 10), nullptr},
+        {std::string_view("/logo.jpg\0", 10), nullptr},
     };
     for (const auto& row : rows) {
         std::string relative;

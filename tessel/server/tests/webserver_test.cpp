@@ -87,6 +87,28 @@ public:
         });
     }
 
+    // Waits until the first line equal to anchor has come with the after
+    // lines that follow it, so that its whole record is in; gives the record
+    // from before lines ahead of the anchor, or nothing after 10 s.
+    std::vector<std::string> WaitForRecord(const std::string& anchor, std::size_t before,
+                                           std::size_t after)
+    {
+        std::unique_lock lock(m_data->mutex);
+        std::vector<std::string> record;
+        m_data->changed.wait_for(lock, 10s, [&] {
+            const auto& lines = m_data->lines;
+            const auto at = std::find(lines.begin(), lines.end(), anchor);
+            const auto index = static_cast<std::size_t>(at - lines.begin());
+            if (at == lines.end() || index < before || lines.size() - index <= after) {
+                return false;
+            }
+            record.assign(at - static_cast<std::ptrdiff_t>(before),
+                          at + static_cast<std::ptrdiff_t>(after) + 1);
+            return true;
+        });
+        return record;
+    }
+
 private:
     struct Data
     {
@@ -215,6 +237,7 @@ TEST_F(WebServerTest, AnswersByteForByte)
         {Get("/up/secret.txt"), notFound},
         {Get("/password.txt"), notFound},
         {Get("/sub/dot.txt"), notFound},
+        {Get(std::string("/Dsp.ini\0.jpg", 13)), notFound},
         // Closed without an answer.
         {Get("/x?y=1"), ""},
         {Get("/Default.htm?"), ""},
@@ -366,14 +389,14 @@ TEST_F(WebServerTest, ClientLeavingMidFileIsLoggedAndServingGoesOn)
     const linger reset{1, 0};
     setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     close(fd);
-    ASSERT_TRUE(m_log.WaitForPrefix("     Error message:"));
-    const std::vector<std::string> lines = m_log.Lines();
-    const auto place = std::find(lines.begin(), lines.end(), "     SERVER:");
-    ASSERT_NE(place + 1, lines.end());
-    EXPECT_TRUE(place[1] == "     Error message:Send   Error No. : #104" ||
-                place[1] == "     Error message:Send   Error No. : #32")
-        << place[1];
-    EXPECT_EQ(place[-1], "WINSOCK ERROR");
+    const std::vector<std::string> record = m_log.WaitForRecord("WINSOCK ERROR", 1, 3);
+    ASSERT_EQ(record.size(), 5u) << "no complete error record";
+    EXPECT_EQ(record[0], "");
+    EXPECT_EQ(record[2], "     SERVER:");
+    EXPECT_TRUE(record[3] == "     Error message:Send   Error No. : #104" ||
+                record[3] == "     Error message:Send   Error No. : #32")
+        << record[3];
+    EXPECT_EQ(record[4], "     Time:09/09/01 01:46:40 GMT");
     EXPECT_EQ(Exchange(m_port, Get("/logo.jpg")), FileAnswer("JPEG"));
 }
 
