@@ -101,8 +101,14 @@ bool WriteFileAtomic(const std::string& link, std::string_view bytes)
         return false;
     }
     // A new file gets what the umask allows (open's 0666); a rewritten one
-    // keeps its bits.
-    bool ok = !existed || ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    // keeps its bits and, where we may set it, its owner (root rewriting a
+    // user's file must not leave it to root; where we may not, the new file
+    // is ours like any new file). Bits after owner: a chown drops set-id bits.
+    bool ok = true;
+    if (existed) {
+        [[maybe_unused]] const int ownerKept = ::fchown(fd.get(), old.st_uid, old.st_gid);
+        ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    }
     ok = ok && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     ok = fd.close() && ok;
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;

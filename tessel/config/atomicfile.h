@@ -10,12 +10,11 @@
 // WriteFileAtomic writes the bytes to a temporary file beside the target,
 // flushes it to disk and renames it over the target, so a reader sees either
 // the old file or the new one, never a part. An existing target keeps its
-// permission bits. On any failure (no room, no rights, the target is a
-// folder, ...) the temporary file is removed, the previous file is left
-// exactly as it was and the result is false. A symbolic link is followed:
-// the file it names is replaced and the link kept (an operator who keeps
-// config.ini elsewhere and links it keeps that arrangement). A link that
-// names nothing is refused rather than guessed at.
+// permission bits, and its owner where the process may set it. On any failure (no room, no rights,
+// the target is a folder, ...) the temporary file is removed, the previous file is left exactly as
+// it was and the result is false. A symbolic link is followed: the file it names is replaced and
+// the link kept (an operator who keeps config.ini elsewhere and links it keeps that arrangement). A
+// link that names nothing is refused rather than guessed at.
 
 namespace tessel {
 

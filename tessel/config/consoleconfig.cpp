@@ -150,6 +150,15 @@ void CConsoleConfig::Load()
     const std::string file = configFile();
     m_webPort = LeadingNumber(ProfileFile::Read(file, kLocal, "WEB_PORT", kValueBuffer));
     m_securityKey = ReadSecurityKeyFrom(file);
+    // A plain key left by an earlier installation does not stay readable in
+    // the file: it is stored again in the protected form. When that cannot
+    // be done the plain value stays and still works.
+    const std::string stored = ProfileFile::Read(file, kLocal, "SECURITY", kProtectedBuffer);
+    std::string protectedKey;
+    if (!stored.empty() && !IsProtectedSecret(stored) &&
+        ProtectSecret(m_securityKey, protectedKey)) {
+        ProfileFile::Write(file, kLocal, "SECURITY", protectedKey);
+    }
     m_rootFolder = ProfileFile::Read(file, kDir, "ROOTDIR", kValueBuffer);
     if (m_rootFolder == ".") {
         m_rootFolder = m_consoleFolder;

@@ -43,7 +43,8 @@ public:
     explicit CConsoleConfig(const std::string& consoleFolder);
 
     // Reads WEB_PORT, SECURITY and ROOTDIR. A missing file reads empty and
-    // is not created.
+    // is not created. A plain SECURITY value is rewritten in the protected
+    // form (its first 63 characters, the key the console uses).
     void Load();
 
     // The workspace prefix, ending with "/": computed from the root folder

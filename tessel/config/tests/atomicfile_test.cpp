@@ -49,6 +49,24 @@ TEST(AtomicFile, KeepsThePermissionsOfTheFileItReplaces)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST(AtomicFile, KeepsTheOwnerOfTheFileItReplaces)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    TempDir dir;
+    const std::string path = dir / "config.ini";
+    ASSERT_TRUE(tessel::WriteFileAtomic(path, "one"));
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_TRUE(tessel::WriteFileAtomic(path, "two"));
+    struct stat st
+    {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(bytesOf(path), "two");
+}
+
 TEST(AtomicFile, ReplacesWhatALinkNamesAndKeepsTheLink)
 {
     TempDir dir;

@@ -130,6 +130,11 @@ TEST_F(ConsoleConfig, SecurityKeyIsStoredProtectedAndPlainIsStillRead)
     CConsoleConfig config(home.path());
     config.Load();
     EXPECT_EQ(config.SecurityKey(), "plain123");
+    // The plain value an earlier installation left is protected from now on.
+    const std::string migrated = bytesOf(home / "config.ini");
+    EXPECT_EQ(migrated.find("plain123"), std::string::npos);
+    EXPECT_EQ(migrated.rfind("[Local]\r\nSECURITY=enc1:", 0), 0u);
+    EXPECT_EQ(CConsoleConfig::ReadSecurityKeyFrom(home / "config.ini"), "plain123");
 
     ASSERT_TRUE(config.SaveSecurityKey("abcd1234"));
     EXPECT_EQ(config.SecurityKey(), "abcd1234");
@@ -159,6 +164,10 @@ TEST_F(ConsoleConfig, SecurityKeyIsNeverWrittenInTheClear)
     writeConfig("[Local]\r\nSECURITY=old\r\n");
     CConsoleConfig config(home.path());
     EXPECT_FALSE(config.SaveSecurityKey("newkey"));
+    EXPECT_EQ(bytesOf(home / "config.ini"), "[Local]\r\nSECURITY=old\r\n");
+    // Without a key file the plain value is left as it is and still works.
+    config.Load();
+    EXPECT_EQ(config.SecurityKey(), "old");
     EXPECT_EQ(bytesOf(home / "config.ini"), "[Local]\r\nSECURITY=old\r\n");
 }
 

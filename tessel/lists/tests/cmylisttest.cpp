@@ -115,6 +115,8 @@ TEST(CMyListRead, ReadOnlyFileIsRefusedForWritersOnly)
     EXPECT_EQ(missing.InitListReadOnly(), -3);
     CMyList unnamed;
     EXPECT_EQ(unnamed.InitListReadOnly(), -3);
+    CMyList directory(folder.path().string());
+    EXPECT_EQ(directory.InitListReadOnly(), -3);
 }
 
 TEST(CMyListRead, AppendsAndKeepsLines)
