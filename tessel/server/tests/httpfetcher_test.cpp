@@ -44,10 +44,6 @@ protected:
             {"media_db/video/01000000000001.mpg", std::string(70000, 'v')},
             {"media_db/pic/02000000000001.jpg", "JPEG"},
             {"media_db/txt/03000000000001.jpg", "TEXT"},
-            {"programs/P/orderlist",
-             "BASEURL " + server + "/media_db\r\n01000000000001.mpg 70000 " + server +
-                 "/media_db/video/01000000000001.mpg\r\n02000000000001.jpg 4 " + server +
-                 "/media_db/pic/02000000000001.jpg\r\n"},
             {"programs/P/slist", "default movie_list=list_video image1_list=list_pic "
                                  "instmsg_list=list_im pl=2\r\ntimeslot st=08:00:00 "
                                  "et=12:30:00 movie_list=list_video\r\n"},
@@ -71,10 +67,27 @@ protected:
             fs::create_directories(fs::path(m_root + "/" + file.path).parent_path());
             WriteFile(m_root + "/" + file.path, file.bytes);
         }
+        // P's order list as the console writes it, through the builder.
+        setenv("HALYARD_HOME", m_base.c_str(), 1); // no instant-message mode
+        const std::string base = server + "/media_db";
+        DSPODR* order = CreateOrderList((m_root + "/programs/P/orderlist").c_str());
+        ASSERT_EQ(OrderListSetBaseURL(order, base.c_str()), 0);
+        ASSERT_EQ(OrderListAddEntry(order, "01000000000001.mpg",
+                                    (base + "/video/01000000000001.mpg").c_str(), 70000),
+                  0);
+        ASSERT_EQ(OrderListAddEntry(order, "02000000000001.jpg",
+                                    (base + "/pic/02000000000001.jpg").c_str(), 4),
+                  0);
+        ASSERT_EQ(CloseOrderList(order), 0);
+        ASSERT_EQ(ReadFile(m_root + "/programs/P/orderlist"),
+                  "BASEURL " + base + "\r\n01000000000001.mpg 70000 " + base +
+                      "/video/01000000000001.mpg\r\n02000000000001.jpg 4 " + base +
+                      "/pic/02000000000001.jpg\r\n");
     }
     void TearDown() override
     {
         tessel::DspStopWebServer({});
+        unsetenv("HALYARD_HOME");
         fs::remove_all(m_base);
     }
     // The progress once the fetch has ended (state other than 3), or the last
@@ -201,6 +214,18 @@ TEST_F(FetchTest, PlayerReportsProgressOverTheCommandLink)
     EXPECT_TRUE(ReadFile(m_player + "/media_db/video/01000000000001.mpg") ==
                 ReadFile(m_root + "/media_db/video/01000000000001.mpg"));
     EXPECT_EQ(result, 0);
+
+    // A file the order list names and the server does not have: the update
+    // ends in the failure state.
+    ASSERT_EQ(tessel::UpdateMediaDB_RunTime(link, Program("Missing").c_str(), "KEEP"), 0);
+    result = 3;
+    for (int i = 0; i < 1000 && result == 3; ++i) {
+        result = tessel::GetMediaDBState(link, state, sizeof state);
+        if (result == 3) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    EXPECT_EQ(result, 1) << state;
     tessel::Disconnect(link);
 }
 
