@@ -2,6 +2,7 @@
 #include "corvane/login/passwordfile.h"
 #include "halyard/console/consoledlg.h"
 #include "halyard/console/controlids.h"
+#include "rs232/state/rs232state.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/consolefolder.h"
 #include "tessel/config/modeflags.h"
@@ -501,6 +502,14 @@ TEST_F(ConsoleWindow, WithEventModeTheFirstGroupBringsTheSlotTabs)
     EXPECT_TRUE(window.Control(ctrl::Timeline)->isVisible());
     EXPECT_FALSE(window.Control(ctrl::EventAdd)->isVisible());
     EXPECT_EQ(opened, (QStringList{"Lobby", "Lobby"}));
+
+    // Back on time slots a name shorter than two characters opens nothing.
+    groups->addItem(QStringLiteral("A"));
+    groups->setCurrentIndex(1);
+    opened.clear();
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(opened, QStringList{"A"});
 }
 
 TEST(ConsoleLayouts, EachShippedLayoutHasItsOwnPreviewArrangement)
@@ -573,6 +582,7 @@ TEST(ConsoleStartUp, PreparesTheConsoleFolderAndTheWorkspace)
     EXPECT_EQ(tessel::ReadModeFlag(tessel::kMessageMode), 0u);
     const QString root = QDir(home.dir.path()).absolutePath() + "/";
     EXPECT_EQ(window.StartState().root, root);
+    EXPECT_EQ(rs232::GetRootPath(), root.toStdString()); // handed on after the configuration
     for (const char* folder :
          {"programs", "media_db", "media_db/pic", "media_db/video", "media_db/txt"}) {
         EXPECT_TRUE(QFileInfo(root + folder).isDir()) << folder;
