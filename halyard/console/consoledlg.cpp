@@ -18,12 +18,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -323,7 +325,12 @@ void CConsoleDlg::buildUi()
     noAction->hide();
     serverLog_ = new CServerLog(logList_, this);
 
-    resize(1200, 760);
+    // As large as the layout was drawn for, but never beyond the screen.
+    QSize size(1200, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size);
 }
 
 QWidget* CConsoleDlg::buildCommandBar()
