@@ -79,10 +79,16 @@ void CKMComboBox::paintEvent(QPaintEvent*)
     QFont f = font();
     f.setWeight(QFont::Normal);
     p.setFont(f);
-    p.setPen(isEnabled() ? palette().color(QPalette::Text)
-                         : palette().color(QPalette::Disabled, QPalette::Text));
-    const QString shown =
-        QFontMetrics(f).elidedText(currentText(), Qt::ElideRight, textRect.width());
+    // Nothing chosen yet: the placeholder, in its own colour.
+    const bool placeholder = currentIndex() < 0 && !placeholderText().isEmpty();
+    if (placeholder) {
+        p.setPen(palette().color(QPalette::PlaceholderText));
+    } else {
+        p.setPen(isEnabled() ? palette().color(QPalette::Text)
+                             : palette().color(QPalette::Disabled, QPalette::Text));
+    }
+    const QString shown = QFontMetrics(f).elidedText(
+        placeholder ? placeholderText() : currentText(), Qt::ElideRight, textRect.width());
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 

@@ -18,12 +18,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -323,7 +325,12 @@ void CConsoleDlg::buildUi()
     noAction->hide();
     serverLog_ = new CServerLog(logList_, this);
 
-    resize(1200, 760);
+    // As large as the layout was drawn for, but never beyond the screen.
+    QSize size(1200, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size);
 }
 
 QWidget* CConsoleDlg::buildCommandBar()
@@ -520,7 +527,10 @@ QWidget* CConsoleDlg::buildSchedule()
     auto* layout = new QVBoxLayout(panel);
     layout->setSpacing(4);
 
-    auto* row = new QHBoxLayout;
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("scheduleBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
     slotTabs_ = make<QTabBar>(ctrl::SlotTabs, "slotTabs");
     slotTabs_->setDrawBase(false);
     row->addWidget(slotTabs_);
@@ -541,7 +551,10 @@ QWidget* CConsoleDlg::buildSchedule()
     modeBox_->addItems(CConsoleModel::ModeItems());
     modeBox_->setToolTip(tr("Update the players' programs or send them instant messages"));
     row->addWidget(modeBox_);
-    layout->addLayout(row);
+    // The bar keeps its height while its controls come and go.
+    modeBox_->ensurePolished();
+    bar->setMinimumHeight(modeBox_->sizeHint().height());
+    layout->addWidget(bar);
 
     auto* ruler = make<QLabel>(ctrl::HourRuler, "hourRuler");
     ruler->setPixmap(hourRuler(1150));
@@ -556,6 +569,13 @@ QWidget* CConsoleDlg::buildSchedule()
         placeholder(ctrl::Weekly, "weekly", tr("Sun   Mon   Tue   Wed   Thu   Fri   Sat"));
     weekly->setFixedHeight(26);
     layout->addWidget(weekly);
+    // Event slots hide the time slots' controls; the area keeps its place.
+    for (QWidget* widget : {static_cast<QWidget*>(ruler), static_cast<QWidget*>(timeline),
+                            static_cast<QWidget*>(weekly)}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
 
     connect(modeBox_, &QComboBox::currentIndexChanged, this, &CConsoleDlg::onModeChanged);
     connect(slotTabs_, &QTabBar::currentChanged, this, &CConsoleDlg::onSlotTabChanged);
@@ -597,10 +617,18 @@ QWidget* CConsoleDlg::buildProgramArea()
                  {ctrl::MessageList, "messageList", tr("Messages")}};
     int column = 0;
     for (const auto& kind : kinds) {
-        lists->addWidget(caption(kind.title), 0, column);
+        // A list and its caption come and go together.
+        auto* box = new QWidget;
+        box->setObjectName(QString::fromLatin1(kind.name) + QStringLiteral("Column"));
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->setContentsMargins(0, 0, 0, 0);
+        boxLayout->setSpacing(4);
+        boxLayout->addWidget(caption(kind.title));
         auto* list = make<QListWidget>(kind.id, kind.name);
         pending(list, tr("Drop media from the library here to play it in the selected slot"));
-        lists->addWidget(list, 1, column);
+        boxLayout->addWidget(list, 1);
+        lists->addWidget(box, 0, column);
+        lists->setColumnStretch(column, 1);
         ++column;
     }
     auto* buttons = new QHBoxLayout;
@@ -623,7 +651,7 @@ QWidget* CConsoleDlg::buildProgramArea()
             buttons->addStretch(1);
         }
     }
-    lists->addLayout(buttons, 2, 0, 1, 3);
+    lists->addLayout(buttons, 1, 0, 1, 3);
     layout->addLayout(lists, 1);
     return panel;
 }
@@ -661,22 +689,27 @@ void CConsoleDlg::Initialize()
     updatingBoxes_ = false;
 
     registerTooltips();
-    arrangePreviews(0);
+    // The previews live in a stage of their own, so their rectangles are
+    // relative to it and the window's offsets are 0, 0.
+    previewRects_ = model_.Layouts().AllPreviewRects(previewStage_->size());
+    ArrangePreviews(0);
     setInitialState();
 }
 
-void CConsoleDlg::arrangePreviews(int layout)
+void CConsoleDlg::ArrangePreviews(int layout)
 {
-    const auto rects = model_.Layouts().PreviewRectsOf(layout, previewStage_->size());
-    if (!rects) {
-        // No layout lines: the video takes the whole screen.
+    const bool usable = layout >= 0 && layout < static_cast<int>(previewRects_.size()) &&
+                        !previewRects_[static_cast<std::size_t>(layout)][0].isEmpty();
+    if (!usable) {
+        // No layout line for it: the video takes the whole screen.
         previews_[LayoutTable::VideoPreview]->setGeometry(previewStage_->rect());
         for (int i = 1; i < LayoutTable::PreviewCount; ++i) {
             previews_[static_cast<std::size_t>(i)]->setGeometry(QRect());
         }
         return;
     }
-    corvane::ExChangeLayout(rects->data(), previews_.data(), LayoutTable::PreviewCount, 0, 0);
+    corvane::ExChangeLayout(previewRects_[static_cast<std::size_t>(layout)].data(),
+                            previews_.data(), LayoutTable::PreviewCount, 0, 0);
 }
 
 void CConsoleDlg::setInitialState()
@@ -709,8 +742,8 @@ void CConsoleDlg::showGroupState()
         Control(id)->setEnabled(model_.GroupOpen() && updateMode);
     }
     Control(ctrl::SlotTabs)->setEnabled(model_.GroupOpen());
-    Control(ctrl::VideoList)->setVisible(updateMode);
-    Control(ctrl::PictureList)->setVisible(updateMode);
+    Control(ctrl::VideoList)->parentWidget()->setVisible(updateMode);
+    Control(ctrl::PictureList)->parentWidget()->setVisible(updateMode);
 }
 
 void CConsoleDlg::onGroupChanged(int index)
@@ -737,8 +770,8 @@ void CConsoleDlg::onModeChanged(int index)
     if (updatingBoxes_ || index < 0) {
         return;
     }
-    model_.SwitchMode(index, groupBox_->currentText());
-    showGroupState();
+    // The window shows the new mode before its message does.
+    model_.SwitchMode(index, groupBox_->currentText(), [this] { showGroupState(); });
 }
 
 void CConsoleDlg::onSlotTabChanged(int index)

@@ -5,8 +5,8 @@
 #include <QDialog>
 
 #include <array>
-
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QListWidget;
@@ -36,6 +36,11 @@ public:
     const CConsoleModel::StartResult& StartState() const { return start_; }
     // The control with the given number, or nullptr.
     QWidget* Control(int id) const;
+    // Places the four preview windows as the layout's regions lie on the
+    // screen, with the rectangles prepared at start-up for that layout.
+    void ArrangePreviews(int layout);
+    // The preview windows in the order ExChangeLayout gets them.
+    const std::array<QWidget*, 4>& Previews() const { return previews_; }
 
 public slots:
     void reject() override; // the close box: the quit question
@@ -52,8 +57,6 @@ private:
     QWidget* buildProgramArea();
     void setInitialState();
     void registerTooltips();
-    // Places the four preview windows as the layout's regions lie on the screen.
-    void arrangePreviews(int layout);
 
     void onQuit();
     void onModeChanged(int index);
@@ -73,6 +76,7 @@ private:
     QStackedWidget* panels_ = nullptr;
     QWidget* previewStage_ = nullptr;
     std::array<QWidget*, 4> previews_{};
+    std::vector<LayoutTable::PreviewRects> previewRects_;
     bool updatingBoxes_ = false;
 };
 

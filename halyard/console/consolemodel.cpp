@@ -110,23 +110,21 @@ void CConsoleModel::writeMessageMode(Mode mode)
     tessel::WriteModeFlag(tessel::kMessageMode, mode == Mode::InstantMessage ? 1 : 0);
 }
 
-void CConsoleModel::SwitchMode(int index, const QString& groupBoxText)
+void CConsoleModel::SwitchMode(int index, const QString& groupBoxText,
+                               const std::function<void()>& showMode)
 {
     currentGroup_ = groupBoxText;
     if (hooks_.activateGroup) {
         hooks_.activateGroup(currentGroup_);
     }
-    if (index == 1) {
-        mode_ = Mode::InstantMessage;
-        writeMessageMode(mode_);
-        tessel::ShowMessage(tessel::PromptKind::Tell, appTitle(),
-                            tr(" Change to Instant Message Mode ").toStdString());
-        return;
+    mode_ = index == 1 ? Mode::InstantMessage : Mode::UpdateAll;
+    if (showMode) {
+        showMode();
     }
-    mode_ = Mode::UpdateAll;
     writeMessageMode(mode_);
-    tessel::ShowMessage(tessel::PromptKind::Tell, appTitle(),
-                        tr(" Change to Update Mode ").toStdString());
+    const QString text =
+        InstantMessage() ? tr(" Change to Instant Message Mode ") : tr(" Change to Update Mode ");
+    tessel::ShowMessage(tessel::PromptKind::Tell, appTitle(), text.toStdString());
 }
 
 void CConsoleModel::GroupSelected(const QString& name)

@@ -76,7 +76,9 @@ public:
     Mode CurrentMode() const { return mode_; }
     bool InstantMessage() const { return mode_ == Mode::InstantMessage; }
     // The operator's choice in the mode box (0 update, 1 instant message).
-    void SwitchMode(int index, const QString& groupBoxText);
+    // showMode lets the window show the new mode before its message appears.
+    void SwitchMode(int index, const QString& groupBoxText,
+                    const std::function<void()>& showMode = {});
     // Group selection puts the window back into update mode.
     void GroupSelected(const QString& name);
     bool GroupOpen() const { return groupOpen_; }

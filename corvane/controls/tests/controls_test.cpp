@@ -292,6 +292,38 @@ TEST(CKMComboBox, PaintsAWhiteFieldInAFrame)
     EXPECT_EQ(img.pixel(button.left() + 3, button.top() + 3), qRgb(239, 239, 239));
 }
 
+TEST(CKMComboBox, ShowsItsPlaceholderInItsOwnColourUntilAnItemIsChosen)
+{
+    CKMComboBox combo;
+    combo.resize(160, 24);
+    QPalette palette = combo.palette();
+    palette.setColor(QPalette::PlaceholderText, QColor(255, 0, 0));
+    palette.setColor(QPalette::Text, QColor(0, 0, 255));
+    combo.setPalette(palette);
+    combo.setPlaceholderText(QStringLiteral("Select a group"));
+    combo.addItem(QStringLiteral("Lobby"));
+    combo.setCurrentIndex(-1);
+    combo.show();
+    const auto inks = [](const QImage& img) {
+        std::pair<int, int> count{0, 0}; // placeholder ink, text ink
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                count.first += c.red() > 150 && c.green() < 120 && c.blue() < 120;
+                count.second += c.blue() > 150 && c.red() < 120 && c.green() < 120;
+            }
+        }
+        return count;
+    };
+    const auto unchosen = inks(Grab(combo));
+    EXPECT_GT(unchosen.first, 0);
+    EXPECT_EQ(unchosen.second, 0);
+    combo.setCurrentIndex(0);
+    const auto chosen = inks(Grab(combo));
+    EXPECT_EQ(chosen.first, 0);
+    EXPECT_GT(chosen.second, 0);
+}
+
 TEST(CLLSliderCtrl, TickPositions)
 {
     const struct

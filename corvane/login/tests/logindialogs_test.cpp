@@ -2,9 +2,9 @@
 #include "corvane/login/dsppasslogin.h"
 #include "corvane/login/exgetmd5.h"
 #include "corvane/login/passwordfile.h"
-#include "corvane/login/tests/dialogoperator.h"
 #include "tessel/config/consolefolder.h"
 #include "tessel/config/profilefile.h"
+#include "testsupport/dialogoperator.h"
 #include "testsupport/scriptedprompts.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
-#include "corvane/login/tests/dialogoperator.h"
 #include "halyard/app/consoleapp.h"
 #include "halyard/console/consoledlg.h"
 #include "halyard/console/controlids.h"
 #include "tessel/config/consolefolder.h"
 #include "tessel/config/profilefile.h"
+#include "testsupport/dialogoperator.h"
 #include "testsupport/scriptedprompts.h"
 
 #include <QAbstractButton>

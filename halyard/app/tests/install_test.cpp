@@ -65,10 +65,34 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
     program.setProcessEnvironment(env);
     program.start(root.filePath("bin/halyard"), {"--version"});
     const bool finished = program.waitForFinished(30000);
-    makeWritable(prefix.path());
     ASSERT_TRUE(finished);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(program.readAllStandardOutput().startsWith("halyard 1.09X"));
+
+    // A real start from the read-only prefix: it makes its console folder,
+    // takes the instance lock and waits in the first-run password dialog.
+    QTemporaryDir runtime;
+    QTemporaryDir homes;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    const QString home = QDir(homes.path()).filePath("console");
+    QProcess console;
+    console.setProcessEnvironment(env);
+    console.start(root.filePath("bin/halyard"), {"--home", home});
+    ASSERT_TRUE(console.waitForStarted());
+    const QString lock = QDir(runtime.path()).filePath("halyard-InstanceExist.lock");
+    for (int i = 0; i < 600 && !QFileInfo::exists(lock) && console.state() == QProcess::Running;
+         ++i) {
+        console.waitForFinished(50);
+    }
+    const bool running = console.state() == QProcess::Running;
+    console.kill();
+    console.waitForFinished();
+    makeWritable(prefix.path());
+    EXPECT_TRUE(running) << console.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(lock));
+    EXPECT_TRUE(QFileInfo(home).isDir());
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "corvane/login/exgetmd5.h"
 #include "corvane/login/passwordfile.h"
-#include "corvane/login/tests/dialogoperator.h"
 #include "halyard/console/consoledlg.h"
 #include "halyard/console/controlids.h"
+#include "rs232/state/rs232state.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/consolefolder.h"
 #include "tessel/config/modeflags.h"
 #include "tessel/config/profilefile.h"
+#include "testsupport/dialogoperator.h"
 #include "testsupport/scriptedprompts.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -96,14 +98,114 @@ protected:
     halyard::CConsoleDlg window{config};
 };
 
-TEST_F(ConsoleWindow, EveryControlCarriesItsNumberAndAName)
+// One row of the window's control table: the number, the kind of widget, the
+// area it sits in, its caption and its tooltip where the table gives them,
+// and whether its work belongs to a later part of the console.
+struct ControlRow
 {
-    const int ids[] = {1001, 1002, 1003, 1004, 1008, 1005, 1110, 1006, 1044, 1114, 1112,
-                       1113, 1118, 1119, 1115, 1116, 1117, 1120, 9056, 1138, 1023, 113,
-                       114,  116,  1059, 1060, 1161, 1159, 1136, 1137, 1156, 1157, 1158,
-                       1160, 1024, 1039, 1037, 1012, 1013, 1014, 1015, 1016, 1099, 1009,
-                       1100, 1089, 1095, 1097, 1142, 1144, 1145, 1146, 1139, 1028, 1131,
-                       1091, 1087, 1088, 1134, 1135, 1125, 1128, 1129, 1078, 1132};
+    int id;
+    const char* kind;
+    const char* area; // objectName of the enclosing area; nullptr: the window itself
+    const char* caption = nullptr;
+    const char* tooltip = nullptr;
+    bool later = true;
+};
+
+const ControlRow kControls[] = {
+    {1001, "QAbstractButton", "commandBar"},
+    {1002, "QAbstractButton", "commandBar", nullptr, nullptr, false},
+    {1003, "QAbstractButton", "commandBar"},
+    {1004, "QAbstractButton", "commandBar"},
+    {1008, "QAbstractButton", "commandBar"},
+    {1005, "QAbstractButton", "commandBar"},
+    {1110, "QAbstractButton", "commandBar"},
+    {1006, "QAbstractButton", "commandBar", nullptr, nullptr, false},
+    {1044, "QComboBox", "clientPanel", nullptr, nullptr, false},
+    {1114, "QListWidget", "clientPanel", nullptr, nullptr, false},
+    {1112, "QAbstractButton", "clientPanel", nullptr, "Edit the group"},
+    {1113, "QAbstractButton", "clientPanel", nullptr, "Delete the group"},
+    {1118, "QAbstractButton", "clientPanel", nullptr, "Get clients status"},
+    {1119, "QAbstractButton", "clientPanel", nullptr, "Get group log reports"},
+    {1115, "QAbstractButton", "clientPanel", "Add Client"},
+    {1116, "QAbstractButton", "clientPanel", "Del"},
+    {1117, "QAbstractButton", "clientPanel", "View"},
+    {1120, "QAbstractButton", "clientDetailsPanel", "ClientConfig"},
+    {9056, "QAbstractButton", "clientDetailsPanel", "Information"},
+    {1138, "QAbstractButton", "clientDetailsPanel", "ClientLog"},
+    {1023, "QTreeWidget", "libraryPanel"},
+    {113, "QAbstractButton", "libraryPanel"},
+    {114, "QAbstractButton", "libraryPanel"},
+    {116, "QAbstractButton", "libraryPanel"},
+    {1059, "QWidget", "schedulePanel", nullptr, nullptr, false},
+    {1060, "QWidget", "schedulePanel", nullptr, nullptr, false},
+    {1161, "QLabel", "schedulePanel", nullptr, nullptr, false},
+    {1159, "QTabBar", "schedulePanel", nullptr, nullptr, false},
+    {1136, "QComboBox", "schedulePanel", nullptr, nullptr, false},
+    {1137, "QCheckBox", "schedulePanel", "Clock"},
+    {1156, "QAbstractButton", "schedulePanel", "ADD"},
+    {1157, "QAbstractButton", "schedulePanel", "EDIT"},
+    {1158, "QAbstractButton", "schedulePanel", "DEL"},
+    {1160, "QComboBox", "schedulePanel"},
+    {1024, "QListWidget", "programPanel"},
+    {1039, "QListWidget", "programPanel"},
+    {1037, "QListWidget", "programPanel"},
+    {1012, "QAbstractButton", "programPanel", nullptr, "Move playing file up"},
+    {1013, "QAbstractButton", "programPanel", nullptr, "Delete the playing file"},
+    {1014, "QAbstractButton", "programPanel", nullptr, "Move playing file down"},
+    {1015, "QAbstractButton", "programPanel", nullptr, "Play"},
+    {1016, "QAbstractButton", "programPanel", nullptr, "Pause"},
+    {1099, "QWidget", "previewStage", nullptr, nullptr, false},
+    {1009, "QWidget", "previewStage", nullptr, nullptr, false},
+    {1100, "QWidget", "previewStage", nullptr, nullptr, false},
+    {1089, "QLabel", "entrySettingsPanel", "volume", nullptr, false},
+    {1095, "QLineEdit", "entrySettingsPanel"},
+    {1097, "QSlider", "entrySettingsPanel"},
+    {1142, "QComboBox", "entrySettingsPanel"},
+    {1144, "QLabel", "entrySettingsPanel", "Transition", nullptr, false},
+    {1145, "QComboBox", "entrySettingsPanel"},
+    {1146, "QLabel", "entrySettingsPanel", "Write From", nullptr, false},
+    {1139, "QComboBox", "entrySettingsPanel"},
+    {1028, "QLineEdit", "entrySettingsPanel"},
+    {1131, "QLineEdit", "entrySettingsPanel"},
+    {1091, "QLineEdit", "entrySettingsPanel"},
+    {1087, "QLabel", "entrySettingsPanel", nullptr, nullptr, false},
+    {1088, "QLabel", "entrySettingsPanel", nullptr, nullptr, false},
+    {1134, "QCheckBox", "entrySettingsPanel", "full"},
+    {1135, "QLabel", "entrySettingsPanel", "Full Screen", nullptr, false},
+    {1125, "QAbstractButton", "mediaDetailsPanel", "Counterclockwise"},
+    {1128, "QAbstractButton", "mediaDetailsPanel", "Clockwise"},
+    {1129, "QAbstractButton", "mediaDetailsPanel", "confirm"},
+    {1078, "QListWidget", nullptr, nullptr, nullptr, false},
+    {1132, "QAbstractButton", nullptr, nullptr, nullptr, false},
+};
+
+QString textOf(QWidget* widget)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    return {};
+}
+
+bool inArea(QWidget* widget, const char* area, QWidget* window)
+{
+    if (area == nullptr) {
+        return widget->parentWidget() == window;
+    }
+    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (up->objectName() == QLatin1String(area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ConsoleWindow, TheControlTableWholeAndInPlace)
+{
+    window.Initialize();
     std::set<int> seen;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         const QVariant id = widget->property("ctrlId");
@@ -112,25 +214,48 @@ TEST_F(ConsoleWindow, EveryControlCarriesItsNumberAndAName)
             EXPECT_FALSE(widget->objectName().isEmpty()) << id.toInt();
         }
     }
-    for (int id : ids) {
-        EXPECT_TRUE(seen.count(id)) << "missing: " << id;
+    EXPECT_EQ(seen.size(), std::size(kControls));
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE(row.id);
+        QWidget* widget = window.Control(row.id);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->inherits(row.kind)) << widget->metaObject()->className();
+        EXPECT_TRUE(inArea(widget, row.area, &window));
+        if (row.caption != nullptr) {
+            EXPECT_EQ(textOf(widget), QString::fromLatin1(row.caption));
+        }
+        if (row.tooltip != nullptr) {
+            EXPECT_EQ(widget->toolTip(), QString::fromLatin1(row.tooltip));
+        }
     }
+    auto* mode = control<QComboBox>(ctrl::ModeBox);
+    ASSERT_EQ(mode->count(), 2);
+    EXPECT_EQ(mode->itemText(0), QStringLiteral(" Update All"));
+    EXPECT_EQ(mode->itemText(1), QStringLiteral(" Instant Message"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vexodesk-V1.09X"));
     EXPECT_FALSE(window.Control(ctrl::ServerLog)->isVisible());
+    EXPECT_FALSE(window.Control(ctrl::NoAction)->isVisible());
 }
 
 TEST_F(ConsoleWindow, LaterCommandsAreDisabledAndSayWhatTheyWillDo)
 {
-    for (int id : {ctrl::NewGroup, ctrl::Configuration, ctrl::SaveInactive, ctrl::UpdateInactive,
-                   ctrl::AddClient, ctrl::DelClient, ctrl::ViewClient, ctrl::ViewVideos,
-                   ctrl::ClientConfig, ctrl::RotateLeft}) {
-        QWidget* widget = window.Control(id);
-        ASSERT_NE(widget, nullptr) << id;
-        EXPECT_FALSE(widget->isEnabled()) << id;
-        EXPECT_FALSE(widget->toolTip().isEmpty()) << id;
+    window.Initialize();
+    // A group chosen brings this window's own controls alive, not the later ones.
+    auto* groups = control<QComboBox>(ctrl::GroupBox);
+    groups->addItem(QStringLiteral("Lobby"));
+    groups->setCurrentIndex(0);
+    for (const ControlRow& row : kControls) {
+        if (!row.later) {
+            continue;
+        }
+        QWidget* widget = window.Control(row.id);
+        ASSERT_NE(widget, nullptr) << row.id;
+        EXPECT_FALSE(widget->isEnabled()) << row.id;
+        EXPECT_FALSE(widget->toolTip().trimmed().isEmpty()) << row.id;
     }
-    EXPECT_TRUE(window.Control(ctrl::ChangePassword)->isEnabled());
-    EXPECT_TRUE(window.Control(ctrl::Quit)->isEnabled());
+    for (int id : {ctrl::ChangePassword, ctrl::Quit, ctrl::GroupBox, ctrl::ModeBox}) {
+        EXPECT_TRUE(window.Control(id)->isEnabled()) << id;
+    }
 }
 
 TEST_F(ConsoleWindow, EnterAndEscapeNeverCloseTheWindow)
@@ -293,7 +418,18 @@ TEST_F(ConsoleWindow, ModeSwitchShowsItsMessageAndHidesThePlayListsOfUpdates)
     EXPECT_TRUE(mode->isVisible());
     EXPECT_TRUE(window.Control(ctrl::Timeline)->isEnabled());
 
+    // The window shows the mode before its message appears.
+    bool listsShown = true;
+    unsigned flagThen = 0;
+    prompts.OnPrompt([&](const vexotest::ScriptedPrompts::Prompt&) {
+        listsShown = window.Control(ctrl::VideoList)->isVisible() ||
+                     window.Control(ctrl::PictureList)->isVisible();
+        flagThen = tessel::ReadModeFlag(tessel::kMessageMode);
+    });
     mode->setCurrentIndex(1);
+    prompts.OnPrompt({});
+    EXPECT_FALSE(listsShown);
+    EXPECT_EQ(flagThen, 1u);
     EXPECT_TRUE(window.Model().InstantMessage());
     EXPECT_EQ(tessel::ReadModeFlag(tessel::kMessageMode), 1u);
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{" Change to Instant Message Mode "});
@@ -301,6 +437,7 @@ TEST_F(ConsoleWindow, ModeSwitchShowsItsMessageAndHidesThePlayListsOfUpdates)
     EXPECT_FALSE(window.Control(ctrl::PictureList)->isVisible());
     EXPECT_TRUE(window.Control(ctrl::MessageList)->isVisible());
     EXPECT_FALSE(window.Control(ctrl::Timeline)->isEnabled());
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("videoListColumn"))->isVisible());
 
     // Another group: back to update mode, without a message.
     groups->setCurrentIndex(1);
@@ -365,6 +502,65 @@ TEST_F(ConsoleWindow, WithEventModeTheFirstGroupBringsTheSlotTabs)
     EXPECT_TRUE(window.Control(ctrl::Timeline)->isVisible());
     EXPECT_FALSE(window.Control(ctrl::EventAdd)->isVisible());
     EXPECT_EQ(opened, (QStringList{"Lobby", "Lobby"}));
+
+    // Back on time slots a name shorter than two characters opens nothing.
+    groups->addItem(QStringLiteral("A"));
+    groups->setCurrentIndex(1);
+    opened.clear();
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(opened, QStringList{"A"});
+}
+
+TEST(ConsoleLayouts, EachShippedLayoutHasItsOwnPreviewArrangement)
+{
+    ConsoleHome home;
+    QFile shipped(QDir(qEnvironmentVariable("VEXO_SOURCE_DIR"))
+                      .filePath(QStringLiteral("resources/newProCon.ini")));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    home.write("newProCon.ini", shipped.readAll());
+    vexotest::ScriptedPrompts prompts;
+    tessel::CConsoleConfig config;
+    halyard::CConsoleDlg window(config);
+    window.Initialize();
+    ASSERT_EQ(window.StartState().layoutLines.size(), 9);
+
+    const auto geometries = [&window] {
+        std::vector<QRect> all;
+        for (QWidget* preview : window.Previews()) {
+            all.push_back(preview->geometry());
+        }
+        return all;
+    };
+    const std::vector<QRect> atStart = geometries();
+    const QRect stage = window.Previews()[0]->parentWidget()->rect();
+    std::set<std::vector<int>> arrangements;
+    for (int layout = 0; layout < 9; ++layout) {
+        SCOPED_TRACE(layout);
+        window.ArrangePreviews(layout);
+        const std::vector<QRect> rects = geometries();
+        if (layout == 0) {
+            EXPECT_EQ(rects, atStart); // start-up shows the first layout
+        }
+        EXPECT_FALSE(rects[0].isEmpty()); // every layout has a video region
+        std::vector<int> key;
+        for (const QRect& r : rects) {
+            EXPECT_TRUE(r.isEmpty() || stage.contains(r)) << r.x() << "," << r.y();
+            key.insert(key.end(), {r.x(), r.y(), r.width(), r.height()});
+        }
+        // Regions the layout lacks get no room.
+        EXPECT_EQ(!rects[1].isEmpty(),
+                  halyard::LayoutTable::HasRegion(layout, halyard::LayoutTable::Picture));
+        EXPECT_EQ(!rects[2].isEmpty(),
+                  halyard::LayoutTable::HasRegion(layout, halyard::LayoutTable::Message));
+        arrangements.insert(key);
+    }
+    EXPECT_EQ(arrangements.size(), 9u);
+
+    // A layout without a line: the video takes the whole stage.
+    window.ArrangePreviews(9);
+    EXPECT_EQ(window.Previews()[0]->geometry(), stage);
+    EXPECT_TRUE(window.Previews()[1]->geometry().isEmpty());
 }
 
 TEST(ConsoleStartUp, PreparesTheConsoleFolderAndTheWorkspace)
@@ -386,6 +582,7 @@ TEST(ConsoleStartUp, PreparesTheConsoleFolderAndTheWorkspace)
     EXPECT_EQ(tessel::ReadModeFlag(tessel::kMessageMode), 0u);
     const QString root = QDir(home.dir.path()).absolutePath() + "/";
     EXPECT_EQ(window.StartState().root, root);
+    EXPECT_EQ(rs232::GetRootPath(), root.toStdString()); // handed on after the configuration
     for (const char* folder :
          {"programs", "media_db", "media_db/pic", "media_db/video", "media_db/txt"}) {
         EXPECT_TRUE(QFileInfo(root + folder).isDir()) << folder;
