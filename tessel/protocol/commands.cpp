@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <new>
-#include <vector>
 
 namespace tessel {
 namespace {
@@ -228,9 +228,11 @@ int GetFile(DSP* handle, const char* path, int size, int checksum)
         return -3;
     }
     ClearBuffers();
-    std::vector<char> received;
+    // Not cleared first: the size is the player's word, and memory it never
+    // sends is never touched.
+    std::unique_ptr<char[]> received;
     try {
-        received.resize(static_cast<std::size_t>(size) + kHeader);
+        received = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size) + kHeader);
     } catch (const std::bad_alloc&) {
         return -3;
     }
@@ -241,7 +243,7 @@ int GetFile(DSP* handle, const char* path, int size, int checksum)
     // before bulk mode starts.
     bool complete = SendRequest(dsp, "", 0);
     if (complete) {
-        dsp.BulkRecInit(received.data(), size + kHeader);
+        dsp.BulkRecInit(received.get(), size + kHeader);
         complete = SendRequest(dsp, SendBuffer(), kHeader) && WaitBulk(dsp, kLongWait);
         dsp.BulkDisable();
     }
@@ -249,12 +251,12 @@ int GetFile(DSP* handle, const char* path, int size, int checksum)
         ShowMessage(PromptKind::Tell, kCaption, "Receive Time Out");
         return -3;
     }
-    if (sumOfSignedBytes(received.data() + kHeader, static_cast<std::size_t>(size)) != checksum) {
+    if (sumOfSignedBytes(received.get() + kHeader, static_cast<std::size_t>(size)) != checksum) {
         ShowMessage(PromptKind::Tell, kCaption, "CheckSum Error,Please try again!!");
         return -3;
     }
     // A log that could not be stored is lost: say so.
-    return writeWholeFile(path, received.data() + kHeader, static_cast<std::size_t>(size)) ? 0 : -3;
+    return writeWholeFile(path, received.get() + kHeader, static_cast<std::size_t>(size)) ? 0 : -3;
 }
 
 int Reboot(DSP* handle)

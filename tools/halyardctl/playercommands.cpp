@@ -105,7 +105,8 @@ Command getCommand(const char* name, const char* synopsis, const char* summary, 
                        return withPlayer(inv, 1, 1, synopsis, [&](tessel::DSP* handle) {
                            std::string value(kTextSize, '\0');
                            if (getter(handle, inv.args[0].c_str(), value.data(), kTextSize) != 0) {
-                               return fail(ExitFailed, "cannot read " + inv.args[0]);
+                               return fail(ExitFailed, "cannot read " + inv.args[0] +
+                                                           ": no answer, or no such setting");
                            }
                            std::cout << value.c_str() << '\n';
                            return static_cast<int>(ExitOk);
@@ -225,11 +226,15 @@ void registerPlayerCommands(CommandRegistry& registry)
 {
     registry.add(
         {"status", "status", "the player's status, software version and disk space", true, status});
-    registry.add(getCommand("getnet", "getnet NAME", "read a network setting of the player",
-                            tessel::GetNetConfigEx));
+    registry.add(
+        getCommand("getnet", "getnet NAME",
+                   "read a network setting of the player (IPADDR, NETMASK, GATEWAY, DNS,\n"
+                   "      WIPADDR, ESSID, WLANON, SECURITYENABLE, TIMEZONE, LOGDURATION...)",
+                   tessel::GetNetConfigEx));
     registry.add(setCommand("setnet", "setnet NAME VALUE", "change a network setting of the player",
                             tessel::SetNetConfig));
-    registry.add(getCommand("getrs232", "getrs232 NAME", "read a serial-port setting of the player",
+    registry.add(getCommand("getrs232", "getrs232 NAME",
+                            "read a serial-port setting of the player (BAUD_RATE, SLAVE_ID)",
                             tessel::GetRS232ConfigEx));
     registry.add(setCommand("setrs232", "setrs232 NAME VALUE",
                             "change a serial-port setting of the player", tessel::SetRS232Config));
