@@ -159,6 +159,7 @@ protected:
             utimensat(AT_FDCWD, path.c_str(), times, 0);
         }
         fs::create_directories(m_root + "/media_db/empty");
+        mkfifo((m_root + "/media_db/pipe.mpg").c_str(), 0600); // nobody ever writes to it
         fs::create_symlink("../secret.txt", m_root + "/out.txt");
         fs::create_symlink("..", m_root + "/up");
         fs::create_symlink("media_db/video/a.mpg", m_root + "/inlink.mpg");
@@ -220,7 +221,8 @@ TEST_F(WebServerTest, AnswersByteForByte)
         {Get("/custom"), custom},
         {Get("/CUSTOM"), custom},
         {Get("/missing.mpg"), notFound},
-        {Get("/media_db/empty"), notFound}, // a folder without its default page
+        {Get("/media_db/empty"), notFound},    // a folder without its default page
+        {Get("/media_db/pipe.mpg"), notFound}, // only regular files, nothing that can block
         // Refused: the console's files, hidden names, "..", and the way out.
         {Get("/Dsp.ini"), notFound},
         {Get("/DSP.INI"), notFound},
