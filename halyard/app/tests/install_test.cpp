@@ -60,8 +60,11 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
     makeReadOnly(prefix.path());
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     env.remove("LD_LIBRARY_PATH");
+    // The version needs no screen at all.
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        env.remove(name);
+    }
     program.setProcessEnvironment(env);
     program.start(root.filePath("bin/halyard"), {"--version"});
     const bool finished = program.waitForFinished(30000);
@@ -76,6 +79,7 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
     QFile::setPermissions(runtime.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
     const QString home = QDir(homes.path()).filePath("console");
     QProcess console;
     console.setProcessEnvironment(env);
