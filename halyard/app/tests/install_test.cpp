@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,14 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
     const QByteArray entry = desktop.readAll();
     EXPECT_TRUE(entry.contains("\nExec=halyard\n"));
     EXPECT_TRUE(entry.contains("\nIcon=halyard\n"));
+    // The desktop's own checker finds nothing to say about the entry.
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-utils is missing";
+    QProcess validate;
+    validate.start(validator, {desktop.fileName()});
+    ASSERT_TRUE(validate.waitForFinished(30000));
+    EXPECT_EQ(validate.exitCode(), 0);
+    EXPECT_EQ(validate.readAllStandardOutput() + validate.readAllStandardError(), QByteArray());
 
     makeReadOnly(prefix.path());
     QProcess program;
