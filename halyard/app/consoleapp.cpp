@@ -31,8 +31,22 @@ CConsoleApp::CConsoleApp(QApplication& app, QStringList arguments)
     }
 }
 
-void CConsoleApp::parseArguments()
+bool CConsoleApp::OnlyText(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
+            arg == "-v") {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString CConsoleApp::ParseArguments(const QStringList& arguments)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("halyard"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.09X"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Vexodesk: the console of a fleet of digital-signage players."));
@@ -44,8 +58,8 @@ void CConsoleApp::parseArguments()
                        "~/.local/share/halyard)."),
         QStringLiteral("DIR"));
     parser.addOption(home);
-    parser.process(arguments_); // --help, --version and errors end here
-    home_ = parser.value(home);
+    parser.process(arguments); // --help, --version and errors end here
+    return parser.value(home);
 }
 
 CConsoleApp::~CConsoleApp()
@@ -66,7 +80,7 @@ void CConsoleApp::installSeams()
 
 int CConsoleApp::Run()
 {
-    parseArguments();
+    home_ = ParseArguments(arguments_);
     if (!home_.isEmpty()) {
         tessel::ConsoleFolder::SetHome(home_.toStdString());
     }

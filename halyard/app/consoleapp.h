@@ -25,8 +25,14 @@ public:
     // Runs the console; the result is the program's exit status.
     int Run();
 
+    // True when the command line only asks for the help or the version text,
+    // which need no screen.
+    static bool OnlyText(int argc, char** argv);
+    // Reads the command line; prints the help or the version text and ends the
+    // process when asked for it. The console folder given with --home, or empty.
+    static QString ParseArguments(const QStringList& arguments);
+
 private:
-    void parseArguments();
     void installSeams();
 
     QApplication& app_;

@@ -510,10 +510,33 @@ QWidget* CConsoleDlg::buildLibrary()
     settings->addWidget(numberField(ctrl::MessageRepeat, "messageRepeat"), 3, 5);
     settings->addWidget(caption(tr("Start Time:")), 4, 0);
     settings->addWidget(caption(tr("End Time:")), 4, 2);
+    const struct
+    {
+        int id;
+        QString tip;
+    } entryTips[] = {
+        {ctrl::VideoRepeat, tr("How often the selected video entry plays in a row")},
+        {ctrl::Volume, tr("Volume of the selected video entry, 0 to 100")},
+        {ctrl::VolumeSlider, tr("Volume of the selected video entry, 0 to 100")},
+        {ctrl::FullScreen, tr("Play the selected video entry on the whole screen")},
+        {ctrl::Transition, tr("Transition of the selected picture entry")},
+        {ctrl::DisplayTime, tr("Display time of the selected picture entry, in seconds")},
+        {ctrl::WriteFrom, tr("Direction in which the selected message entry scrolls")},
+        {ctrl::Speed, tr("Speed of the selected message entry")},
+        {ctrl::MessageRepeat, tr("How often the selected message entry plays in a row")},
+    };
     for (QWidget* widget : entry->findChildren<QWidget*>()) {
-        if (widget->property("ctrlId").isValid()) {
-            pending(widget, tr("Settings of the selected play-list entry"));
+        const QVariant id = widget->property("ctrlId");
+        if (!id.isValid()) {
+            continue;
         }
+        QString tip = tr("Settings of the selected play-list entry");
+        for (const auto& entryTip : entryTips) {
+            if (entryTip.id == id.toInt()) {
+                tip = entryTip.tip;
+            }
+        }
+        pending(widget, tip);
     }
     panels_->addWidget(entry);
     panels_->setCurrentWidget(programInfo);

@@ -149,6 +149,14 @@ TEST_F(LoginDialogs, WrongPasswordOrEscapeRefuses)
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"The password is wrong!!"});
     EXPECT_TRUE(visibleAtMessage);
     EXPECT_EQ(language(), "");
+
+    // The close box refuses the same way.
+    prompts.OnPrompt({});
+    prompts.Clear();
+    op.On("dspPassLogin", [](QDialog& d) { d.close(); });
+    EXPECT_EQ(ExLoginDSP(), 0);
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"The password is wrong!!"});
+    EXPECT_EQ(prompts.Prompts()[0].caption, "Vexo");
 }
 
 TEST_F(LoginDialogs, EmptyPasswordAsksAgain)

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,12 +57,23 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
     const QByteArray entry = desktop.readAll();
     EXPECT_TRUE(entry.contains("\nExec=halyard\n"));
     EXPECT_TRUE(entry.contains("\nIcon=halyard\n"));
+    // The desktop's own checker finds nothing to say about the entry.
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-utils is missing";
+    QProcess validate;
+    validate.start(validator, {desktop.fileName()});
+    ASSERT_TRUE(validate.waitForFinished(30000));
+    EXPECT_EQ(validate.exitCode(), 0);
+    EXPECT_EQ(validate.readAllStandardOutput() + validate.readAllStandardError(), QByteArray());
 
     makeReadOnly(prefix.path());
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     env.remove("LD_LIBRARY_PATH");
+    // The version needs no screen at all.
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        env.remove(name);
+    }
     program.setProcessEnvironment(env);
     program.start(root.filePath("bin/halyard"), {"--version"});
     const bool finished = program.waitForFinished(30000);
@@ -76,6 +88,7 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
     QFile::setPermissions(runtime.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
     const QString home = QDir(homes.path()).filePath("console");
     QProcess console;
     console.setProcessEnvironment(env);
