@@ -361,7 +361,20 @@ int GetMediaDBState(DSP* handle, char* out, int size)
 
 int UpdateSchedule(DSP* handle, const char* text)
 {
-    return simpleCommand(handle, "22", kLongWait, {text});
+    if (!IsConnected(handle)) {
+        return 0;
+    }
+    beginRequest("22", 1);
+    addField(text);
+    if (!exchange(handle, kLongWait)) {
+        return -3;
+    }
+    if (replyStartsWith("22;0;")) {
+        return 0;
+    }
+    // A player without room for the new schedule says so; the transfer tells
+    // the operator "disk space not enough" rather than retrying.
+    return replyStartsWith("22;-2;") ? -2 : -3;
 }
 
 int UpdateEmergentMediaDB(DSP* handle, const char* text)

@@ -52,6 +52,7 @@ TESSEL_API int UpdateMediaDB(DSP* handle, const char* text);
 TESSEL_API int UpdateMediaDB_RunTime(DSP* handle, const char* text, const char* mode);
 // The update state text "S D/T X" goes to out; gives the digit S (restart wait).
 TESSEL_API int GetMediaDBState(DSP* handle, char* out, int size);
+// UpdateSchedule: 0, or -2 when the player has no room for it.
 TESSEL_API int UpdateSchedule(DSP* handle, const char* text);
 TESSEL_API int UpdateEmergentMediaDB(DSP* handle, const char* text);
 TESSEL_API int GetEmergentMediaDBState(DSP* handle);

@@ -193,7 +193,7 @@ TEST_F(Commands, ReplyAcceptance)
         {"21", "21;0;00;", state, -3, ""},
         {"21", "21;-1;013;", state, -3},
         {"22", "22;0;", text(UpdateSchedule), 0},
-        {"22", "22;-2;", text(UpdateSchedule), -3},
+        {"22", "22;-2;", text(UpdateSchedule), -2},
         {"23", "23;0;", text(UpdateEmergentMediaDB), 0},
         {"24", "24;0", plain(GetEmergentMediaDBState), 0},
         {"24", "24;1;", plain(GetEmergentMediaDBState), -3},
