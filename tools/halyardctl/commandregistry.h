@@ -23,6 +23,7 @@ struct GlobalOptions
 {
     std::optional<int> port;
     std::string key;
+    std::string home; // --home DIR, already handed to tessel::ConsoleFolder
 };
 
 struct Invocation
@@ -60,5 +61,12 @@ void registerWorkspaceCommands(CommandRegistry& registry);
 void registerServerCommands(CommandRegistry& registry);
 void registerMediaCommands(CommandRegistry& registry);
 void registerConfigCommands(CommandRegistry& registry);
+void registerClientCommands(CommandRegistry& registry);      // clientcommands.cpp
+void registerMaintenanceCommands(CommandRegistry& registry); // maintenancecommands.cpp
+void registerProgramCommands(CommandRegistry& registry);     // programcommands.cpp
+void registerLibraryCommands(CommandRegistry& registry);     // librarycommands.cpp
+void registerPublishCommands(CommandRegistry& registry);     // publishcommands.cpp
+void registerRs232Commands(CommandRegistry& registry);       // rs232commands.cpp
+void registerWebCommands(CommandRegistry& registry);         // webcommands.cpp
 
 } // namespace halyardctl

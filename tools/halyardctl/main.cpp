@@ -1,5 +1,7 @@
 #include "tools/halyardctl/commandregistry.h"
 
+#include "tessel/config/consolefolder.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -18,6 +20,8 @@ void printHelp(const CommandRegistry& registry)
                  "  --port P   player port (default 5001) or server port where a command says so\n"
                  "  --key K    the player's security key (default: $HALYARDCTL_KEY, else\n"
                  "             empty; the variable keeps it out of the process list)\n"
+                 "  --home DIR the console folder, as for halyard --home (default:\n"
+                 "             $HALYARD_HOME, else ~/.local/share/halyard)\n"
                  "  --help     this text\n\n"
                  "Player commands (HOST COMMAND):\n";
     for (const auto& command : registry.all()) {
@@ -45,6 +49,13 @@ int main(int argc, char** argv)
     registerServerCommands(registry);
     registerMediaCommands(registry);
     registerConfigCommands(registry);
+    registerClientCommands(registry);
+    registerMaintenanceCommands(registry);
+    registerProgramCommands(registry);
+    registerLibraryCommands(registry);
+    registerPublishCommands(registry);
+    registerRs232Commands(registry);
+    registerWebCommands(registry);
 
     Invocation invocation;
     // The variable keeps the key out of the process list, where --key shows it.
@@ -57,6 +68,14 @@ int main(int argc, char** argv)
         if (arg == "--help" || arg == "-h") {
             printHelp(registry);
             return ExitOk;
+        }
+        if (arg == "--home") {
+            if (i + 1 >= argc) {
+                return fail(ExitUsage, "--home needs a value");
+            }
+            invocation.options.home = argv[++i];
+            tessel::ConsoleFolder::SetHome(invocation.options.home);
+            continue;
         }
         if (arg == "--port" || arg == "--key") {
             if (i + 1 >= argc) {
