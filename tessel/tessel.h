@@ -18,6 +18,8 @@
 #include "tessel/lists/listcmd.h"
 #include "tessel/lists/listhandles.h"
 #include "tessel/lists/paramtable.h"
+#include "tessel/mirror/nginxconfig.h"
+#include "tessel/mirror/workspacemirror.h"
 #include "tessel/media/mediainspection.h"
 #include "tessel/ping/ping.h"
 #include "tessel/protocol/commands.h"
