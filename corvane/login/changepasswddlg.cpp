@@ -73,6 +73,16 @@ CChangePasswdDlg::CChangePasswdDlg(bool firstRun, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 14);
+    if (firstRun_) {
+        // A new operator otherwise meets a password change with no word of why.
+        setWindowTitle(tr("Vexodesk: first start"));
+        auto* intro = new QLabel(tr("This is the first start of the console: choose the "
+                                    "administrator password (at least 6 characters)."));
+        intro->setObjectName(QStringLiteral("firstRunIntro"));
+        intro->setWordWrap(true);
+        layout->addWidget(intro);
+        layout->addSpacing(6);
+    }
     layout->addLayout(form);
     layout->addSpacing(10);
     layout->addWidget(buttons);

@@ -91,6 +91,8 @@ int CConsoleApp::Run()
         tessel::ShowMessage(tessel::PromptKind::Tell, "Vexodesk", "The application is exist");
         return 1;
     }
+    // Before the login, which may create config.ini for the language.
+    tessel::CConsoleConfig(tessel::ConsoleFolder::Path()).CreateDefaultFile();
     if (ExLoginDSP() == 0) {
         return 0;
     }

@@ -89,8 +89,14 @@ bool CConsoleModel::StartServer(std::function<void(const std::string&)> logSink)
         port > 0 && port <= 65535 &&
         tessel::DspStartWebServer(root, std::move(logSink), static_cast<std::uint16_t>(port)) == 1;
     if (!serverRunning_) {
-        const QString text =
-            StringTable::Text(6, {QString::number(port), QString::fromStdString(root)});
+        QString text = StringTable::Text(6, {QString::number(port), QString::fromStdString(root)});
+        if (port > 0) {
+            // Most often another program holds the port; say where it is chosen.
+            text += QLatin1Char('\n') +
+                    QCoreApplication::translate(
+                        "halyard", "The web port can be changed in the Configuration dialog or "
+                                   "as WEB_PORT in config.ini of the console folder.");
+        }
         tessel::ShowMessage(tessel::PromptKind::Tell, appTitle(), text.toStdString());
     }
     return serverRunning_;

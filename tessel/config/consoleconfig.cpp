@@ -247,6 +247,16 @@ std::string CConsoleConfig::LocalHostIp()
     return address;
 }
 
+bool CConsoleConfig::CreateDefaultFile()
+{
+    struct stat st
+    {};
+    if (::lstat(configFile().c_str(), &st) == 0 || errno != ENOENT) {
+        return false;
+    }
+    return ProfileFile::Write(configFile(), kLocal, "WEB_PORT", std::to_string(kDefaultWebPort));
+}
+
 void CConsoleConfig::EnsureWorkspace(const std::string& root)
 {
     const std::string base = withSlash(root);

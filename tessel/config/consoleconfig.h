@@ -71,6 +71,12 @@ public:
     // when neither gives one.
     static std::string LocalHostIp();
 
+    // Gives a console folder without config.ini one that names the default
+    // web port, so that a first start serves the players at once. An
+    // existing file is left as it is. True when the file was created.
+    bool CreateDefaultFile();
+    static constexpr int kDefaultWebPort = 8000;
+
     // Creates programs, media_db, media_db/{pic,video,txt} and the empty
     // indexes media_db/{pic,video,txt}.db under root where nothing of the
     // name exists. Failures are ignored.

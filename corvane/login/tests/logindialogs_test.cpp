@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -62,6 +63,10 @@ TEST_F(LoginDialogs, FirstRunSetsThePasswordThenLogsIn)
 {
     op.On("changePasswdDlg", [](QDialog& d) {
         EXPECT_FALSE(DialogOperator::Find<QLineEdit>(d, "oldPassword")->isEnabled());
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Vexodesk: first start"));
+        const auto* intro = DialogOperator::Find<QLabel>(d, "firstRunIntro");
+        ASSERT_NE(intro, nullptr);
+        EXPECT_TRUE(intro->text().contains(QStringLiteral("at least 6 characters")));
         DialogOperator::Type(d, "newPassword", "secret");
         DialogOperator::Type(d, "confirmPassword", "secret");
         DialogOperator::Click(d, "ok");
@@ -221,7 +226,12 @@ TEST_F(LoginDialogs, ChangePasswordChecksInOrder)
 TEST_F(LoginDialogs, ChangePasswordCancelKeepsTheOldOne)
 {
     setPassword("letmein");
-    op.On("changePasswdDlg", [](QDialog& d) { DialogOperator::Click(d, "cancel"); });
+    op.On("changePasswdDlg", [](QDialog& d) {
+        // A later change says nothing of a first start.
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Change Password"));
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("firstRunIntro")), nullptr);
+        DialogOperator::Click(d, "cancel");
+    });
     EXPECT_EQ(ExChangePassword(), 2);
     EXPECT_TRUE(prompts.Prompts().empty());
     EXPECT_TRUE(holds("letmein"));

@@ -80,6 +80,15 @@ TEST_F(ConsoleStart, CancelledLoginEndsBeforeAnyWindowOrWorkspace)
     EXPECT_FALSE(QFileInfo::exists(file("media_db")));
 }
 
+TEST_F(ConsoleStart, ANewConsoleFolderGetsTheDefaultWebPort)
+{
+    ASSERT_TRUE(QFile::remove(file("config.ini")));
+    op.On("changePasswdDlg", [](QDialog& d) { DialogOperator::Click(d, "cancel"); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(tessel::ProfileFile::Read(file("config.ini").toStdString(), "Local", "WEB_PORT", 64),
+              "8000");
+}
+
 TEST_F(ConsoleStart, LoginThenTheMainWindowInTheChosenLanguage)
 {
     ASSERT_TRUE(QFile::copy(APP_TEST_LANG_DIR "/home/JapaHalyard.qm", file("JapaHalyard.qm")));

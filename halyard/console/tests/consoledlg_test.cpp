@@ -631,7 +631,9 @@ TEST(ConsoleStartUp, ServerThatCannotStartIsReportedAndTheConsoleGoesOn)
     ASSERT_EQ(prompts.Prompts().size(), 1u);
     EXPECT_EQ(prompts.Prompts()[0].text,
               ("Start WEB Server at port " + QString::number(taken.serverPort()) +
-               " with root is  " + root + " false!")
+               " with root is  " + root +
+               " false!\nThe web port can be changed in the Configuration dialog or as WEB_PORT "
+               "in config.ini of the console folder.")
                   .toStdString());
     EXPECT_TRUE(QFileInfo(root + "media_db").isDir());
 }

@@ -239,3 +239,27 @@ TEST(LocalHostIp, IsADottedAddressOffLoopback)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConsoleConfig, ANewConsoleFolderGetsTheDefaultWebPort)
+{
+    CConsoleConfig config(home.path());
+    EXPECT_TRUE(config.CreateDefaultFile());
+    EXPECT_EQ(bytesOf(home / "config.ini"), "[Local]\r\nWEB_PORT=8000\r\n");
+    config.Load();
+    EXPECT_EQ(config.WebPort(), 8000);
+    EXPECT_FALSE(config.CreateDefaultFile()); // only once
+}
+
+TEST_F(ConsoleConfig, AnExistingFileWithoutTheKeyKeepsIt)
+{
+    writeConfig("[Local]\r\nLanguage=English\r\n");
+    CConsoleConfig config(home.path());
+    EXPECT_FALSE(config.CreateDefaultFile());
+    EXPECT_EQ(bytesOf(home / "config.ini"), "[Local]\r\nLanguage=English\r\n");
+    config.Load();
+    EXPECT_EQ(config.WebPort(), 0);
+}
+
+} // namespace
