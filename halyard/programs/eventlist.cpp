@@ -71,35 +71,12 @@ std::string EventList::EventLine(int k, int repeat)
 
 std::vector<std::string> EventList::EventListLines() const
 {
-    std::string bytes;
-    std::vector<std::string> lines;
-    if (!tessel::ReadWholeFile(Folder() + "blist", bytes)) {
-        return lines;
-    }
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+    return ProgramSetup::ReadLines(Folder() + "blist", false);
 }
 
 bool EventList::WriteEventList(const std::vector<std::string>& lines) const
 {
-    std::string text;
-    for (const auto& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return tessel::WriteFileAtomic(Folder() + "blist", text);
+    return tessel::WriteFileAtomic(Folder() + "blist", ProgramSetup::JoinLines(lines));
 }
 
 void EventList::CreatePlayLists(int k, bool emptyExisting) const

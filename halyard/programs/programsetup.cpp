@@ -84,42 +84,6 @@ void RemoveFilesStartingWith(const std::string& folder,
     }
 }
 
-// The lines of a text file without their line ends; a missing file gives none.
-std::vector<std::string> ReadLines(const std::string& path, bool skipEmpty)
-{
-    std::string bytes;
-    std::vector<std::string> lines;
-    if (!tessel::ReadWholeFile(path, bytes)) {
-        return lines;
-    }
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (!skipEmpty || !line.empty()) {
-            lines.push_back(std::move(line));
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
 bool HasPicture(int layout)
 {
     return layout != 4 && layout != 6 && layout != 8;
@@ -395,6 +359,41 @@ bool ProgramSetup::RewriteListGeometry(const std::string& folder, const RegionVa
 int ProgramSetup::Number(const std::string& text)
 {
     return tessel::CConsoleConfig::LeadingNumber(text);
+}
+
+std::vector<std::string> ProgramSetup::ReadLines(const std::string& path, bool skipEmpty)
+{
+    std::string bytes;
+    std::vector<std::string> lines;
+    if (!tessel::ReadWholeFile(path, bytes)) {
+        return lines;
+    }
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            end = bytes.size();
+        }
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!skipEmpty || !line.empty()) {
+            lines.push_back(std::move(line));
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string ProgramSetup::JoinLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
 }
 
 } // namespace halyard

@@ -92,6 +92,11 @@ public:
 
     // Leading decimal digits after an optional sign; no digits give 0.
     static int Number(const std::string& text);
+    // The lines of a text file without their line ends (LF or CR LF); a
+    // missing file gives none.
+    static std::vector<std::string> ReadLines(const std::string& path, bool skipEmpty);
+    // Each line followed by CR LF.
+    static std::string JoinLines(const std::vector<std::string>& lines);
 };
 
 } // namespace halyard
