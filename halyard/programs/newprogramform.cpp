@@ -99,7 +99,9 @@ bool NewProgramForm::SetName(const std::string& name)
 void NewProgramForm::SetOutput(const std::string& output)
 {
     output_ = output;
-    FillResolutions(mode_ == ChangeProgram);
+    // Back on DVI a changed program finds its own resolution again; S VIDEO
+    // starts from its first.
+    FillResolutions(mode_ == ChangeProgram && output_ == ProgramSetup::kDvi);
 }
 
 void NewProgramForm::FillResolutions(bool preferOpenProgram)
@@ -182,7 +184,14 @@ bool NewProgramForm::Commit()
     if (nameTaken_ && !corvane::Prompts::AskOkCancel(StringTable::Text(kCoverQuestion))) {
         return false;
     }
-    ProgramSetup::CreateProgramFolder(ProgramSetup::ProgramFolder(root_, name_), settings);
+    if (!ProgramSetup::CreateProgramFolder(ProgramSetup::ProgramFolder(root_, name_), settings)) {
+        // The window would go on to open a program that is not there and
+        // delete its group.
+        corvane::Prompts::Tell(
+            Text("The program \"%1\" could not be created in %2.")
+                .arg(QString::fromStdString(name_), QString::fromStdString(root_ + "programs")));
+        return false;
+    }
     state_.currentName = name_;
     state_.layout = layout;
     state_.width = settings.width;

@@ -227,6 +227,31 @@ TEST(NewProgramForm, ChangeModeStartsFromTheOpenProgram)
     form.SetOutput("DVI");
     EXPECT_EQ(form.Resolutions().size(), 7u);
     EXPECT_EQ(form.ResolutionIndex(), 0);
+    form.SetOutput("S VIDEO");
+    EXPECT_EQ(form.ResolutionIndex(), 0);
+
+    // A DVI program finds its own resolution again after a trip to S VIDEO.
+    state.videoOutput = "DVI";
+    state.videoFormat = "1360x768 60Hz";
+    NewProgramForm dvi(ws.Root(), NewProgramForm::ChangeProgram, state, ShippedLayouts());
+    EXPECT_EQ(dvi.Resolution(), "1360x768 60Hz");
+    dvi.SetOutput("S VIDEO");
+    dvi.SetOutput("DVI");
+    EXPECT_EQ(dvi.Resolution(), "1360x768 60Hz");
+}
+
+TEST(NewProgramForm, AFolderThatCannotBeMadeIsToldAbout)
+{
+    TempFolder temp; // no programs folder in it
+    vexotest::ScriptedPrompts prompts;
+    OpenProgramState state;
+    NewProgramForm form(temp.path().string() + "/", NewProgramForm::NewProgram, state,
+                        ShippedLayouts());
+    form.SetName("Hall");
+    EXPECT_FALSE(form.Commit());
+    ASSERT_EQ(prompts.Texts().size(), 1u);
+    EXPECT_EQ(prompts.Texts()[0].rfind("The program \"Hall\" could not be created in ", 0), 0u);
+    EXPECT_TRUE(state.currentName.empty());
 }
 
 TEST(NewProgramForm, ChangeRenamesRewritesAndCleansUp)
