@@ -76,7 +76,8 @@ CNew::CNew(std::string root, int mode, OpenProgramState& state, LayoutTable layo
     form->addRow(tr("Resolution"), resolution_);
 
     // The motion-detect delays are kept but never shown.
-    auto* motion = Numbered(new QGroupBox(tr("Motion Detect Control")), 0, "motionDetect");
+    auto* motion = new QGroupBox(tr("Motion Detect Control"));
+    motion->setObjectName(QStringLiteral("motionDetect"));
     delay1_ = Numbered(new QLineEdit(QString::fromStdString(form_.Delay1())), 1128, "delay1");
     delay2_ = Numbered(new QLineEdit(QString::fromStdString(form_.Delay2())), 1129, "delay2");
     auto* motionForm = new QFormLayout(motion);

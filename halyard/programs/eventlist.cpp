@@ -100,7 +100,8 @@ std::string EventList::AddTitle() const
 
 bool EventList::Add(const std::string& name, int repeat)
 {
-    if (name.empty()) {
+    // Without a program there is no folder to add to.
+    if (name.empty() || eventFile_.empty()) {
         return false;
     }
     if (!EventFileExists()) {
@@ -185,7 +186,7 @@ std::string EventList::DeleteTitle() const
 int EventList::DeleteLast()
 {
     const int n = Count();
-    if (n <= 0) {
+    if (n <= 0 || eventFile_.empty()) {
         return 0;
     }
     tessel::ProfileFile::Write(eventFile_, kAmount, kNumber, std::to_string(n - 1));

@@ -41,7 +41,7 @@ public:
 
     // " Add Event:1" without an event file, else " Add Event: <number + 1>".
     std::string AddTitle() const;
-    // Appends an event; false (nothing changed) for an empty name.
+    // Appends an event; false (nothing changed) for an empty name or no event file path.
     bool Add(const std::string& name, int repeat = kDefaultRepeat);
 
     // " Edit <k> th Event" for the 0-based choice.

@@ -4,6 +4,7 @@
 #include "tessel/config/atomicfile.h"
 #include "tessel/config/consoleconfig.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -335,15 +336,31 @@ bool ProgramSetup::RewriteListGeometry(const std::string& folder, const RegionVa
             while (words.size() > 1 && words.back().empty()) {
                 words.pop_back();
             }
-            // x, y, w, h follow the command word and the file (and a movie's
-            // second text).
-            const std::size_t first = kind.firstValue == 0 && words.front() != "image" ? 3 : 2;
-            if (words.size() < first + 4) {
-                return false;
-            }
             static constexpr const char* kKeys[] = {"x=", "y=", "w=", "h="};
+            // Where the line names them, the four words are found by their
+            // keys: a movie whose second text was empty has no "t=" word, and
+            // by position its y, w, h and repeat would be overwritten.
+            std::array<std::size_t, 4> at{};
+            bool keyed = true;
+            for (std::size_t i = 0; i < 4 && keyed; ++i) {
+                const auto found =
+                    std::find_if(words.begin() + 1, words.end(), [&](const std::string& word) {
+                        return word.starts_with(kKeys[i]);
+                    });
+                keyed = found != words.end();
+                at[i] = static_cast<std::size_t>(found - words.begin());
+            }
+            if (!keyed) {
+                // Else by position: after the command word and the file (and a
+                // movie's second text).
+                const std::size_t first = kind.firstValue == 0 && words.front() != "image" ? 3 : 2;
+                if (words.size() < first + 4) {
+                    return false;
+                }
+                at = {first, first + 1, first + 2, first + 3};
+            }
             for (std::size_t i = 0; i < 4; ++i) {
-                words[first + i] = kKeys[i] + std::to_string(values[kind.firstValue + i]);
+                words[at[i]] = kKeys[i] + std::to_string(values[kind.firstValue + i]);
             }
             line.clear();
             for (const auto& word : words) {

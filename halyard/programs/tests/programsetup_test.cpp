@@ -314,6 +314,17 @@ TEST(ProgramSetup, RewriteListGeometry)
     ASSERT_TRUE(ProgramSetup::RewriteListGeometry(Folder(temp), a));
     EXPECT_EQ(TempFolder::read(temp.file("list_video")), video);
 
+    // A movie without its second text keeps its repeat and duration.
+    temp.write("list_video", "movie f=01b.mpg x=0 y=0 w=1 h=1 l=2 p=9\r\n");
+    ASSERT_TRUE(ProgramSetup::RewriteListGeometry(Folder(temp), a));
+    EXPECT_EQ(TempFolder::read(temp.file("list_video")),
+              "movie f=01b.mpg x=10 y=20 w=30 h=40 l=2 p=9 \r\n");
+    // Without the keys the words are taken by position.
+    temp.write("list_txt", "message f=03a.bmp 1 2 3 4 l=1\r\n");
+    ASSERT_TRUE(ProgramSetup::RewriteListGeometry(Folder(temp), a));
+    EXPECT_EQ(TempFolder::read(temp.file("list_txt")),
+              "message f=03a.bmp x=90 y=100 w=110 h=120 l=1 \r\n");
+
     // A line too short to carry the four values leaves its list alone.
     temp.write("list_pic", "image f=x x=0\r\n");
     EXPECT_FALSE(ProgramSetup::RewriteListGeometry(Folder(temp), a));
