@@ -95,7 +95,10 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
     console.start(root.filePath("bin/halyard"), {"--home", home});
     ASSERT_TRUE(console.waitForStarted());
     const QString lock = QDir(runtime.path()).filePath("halyard-InstanceExist.lock");
-    for (int i = 0; i < 600 && !QFileInfo::exists(lock) && console.state() == QProcess::Running;
+    // The default config.ini comes after the lock, just before the login.
+    const QString config = QDir(home).filePath("config.ini");
+    for (int i = 0; i < 600 && !(QFileInfo::exists(lock) && QFileInfo::exists(config)) &&
+                    console.state() == QProcess::Running;
          ++i) {
         console.waitForFinished(50);
     }
