@@ -504,15 +504,18 @@ std::optional<std::string> DspSimulator::answer(const Request& request, bool& cl
         m_volume = std::atoi(first.c_str());
         return ok;
     }
-    // The log of this player's own port when a log folder holds one.
-    std::string playLog = m_playLog;
-    if ((code == "07" || code == "09") && !m_logFolder.empty()) {
-        std::ifstream in(m_logFolder + "/" + std::to_string(m_port) + ".log", std::ios::binary);
-        if (in) {
-            playLog.assign(std::istreambuf_iterator<char>(in), {});
+    if (code == "07" || code == "09") {
+        // The log of this player's own port when a log folder holds one.
+        std::string playLog = m_playLog;
+        if (!m_logFolder.empty()) {
+            std::ifstream in(m_logFolder + "/" + std::to_string(m_port) + ".log", std::ios::binary);
+            if (in) {
+                playLog.assign(std::istreambuf_iterator<char>(in), {});
+            }
         }
-    }
-    if (code == "07") {
+        if (code == "09") {
+            return "09;0;" + playLog;
+        }
         unsigned checksum = LogChecksum(playLog);
         if (m_wrongChecksum) {
             checksum = (checksum + 1) & 0xFFFF;
@@ -522,9 +525,6 @@ std::optional<std::string> DspSimulator::answer(const Request& request, bool& cl
         std::snprintf(size, sizeof size, "%zX", playLog.size());
         std::snprintf(sum, sizeof sum, "%X", checksum);
         return ok + lp(size) + ";" + lp(sum) + ";";
-    }
-    if (code == "09") {
-        return "09;0;" + playLog;
     }
     if (code == "08") {
         ++m_reboots;
