@@ -11,6 +11,9 @@
 #include "halyard/console/serverlog.h"
 #include "halyard/programs/ccolorlabel.h"
 #include "halyard/programs/layouttable.h"
+#include "halyard/shell/cconfig.h"
+#include "halyard/shell/configsettings.h"
+#include "tessel/config/consoleconfig.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -265,7 +268,7 @@ QPixmap hourRuler(int width)
 } // namespace
 
 CConsoleDlg::CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent)
-    : QDialog(parent), model_(config)
+    : QDialog(parent), model_(config), config_(config)
 {
     setObjectName(QStringLiteral("consoleDlg"));
     setWindowTitle(QStringLiteral("Vexodesk-") + QLatin1String(kVersion));
@@ -353,8 +356,9 @@ QWidget* CConsoleDlg::buildCommandBar()
     password->setToolTip(tr("Change the administrator password"));
     auto* configuration =
         commandButton(ctrl::Configuration, "configuration", tr("Configuration"), Glyph::Gear);
-    pending(configuration,
-            tr("Configuration: web port, workspace folder and security key of the console"));
+    configuration->setToolTip(
+        tr("Configuration: web port, workspace folder and security key of the console"));
+    connect(configuration, &QAbstractButton::clicked, this, [this] { onConfiguration(); });
     auto* save = commandButton(ctrl::Save, "save", tr("Save"), Glyph::Disk);
     pending(save, tr("Save the open program"));
     save->hide(); // shown while the open program has changes
@@ -806,6 +810,45 @@ void CConsoleDlg::onSlotTabChanged(int index)
     if (QComboBox* events = findChild<QComboBox*>(QStringLiteral("eventList"))) {
         events->clear();
     }
+    showGroupState();
+}
+
+void CConsoleDlg::onConfiguration()
+{
+    model_.OfferSave();
+    CConfig::Hooks hooks;
+    hooks.groupName = [this] { return groupBox_->currentText(); };
+    hooks.groups = &model_.Groups();
+    hooks.libraryChanged = [this] {
+        if (auto* total = findChild<QLabel*>(QStringLiteral("programInfo3"))) {
+            total->setText(QStringLiteral("0"));
+            total->setText(QString::number(ConfigSettings::LibrarySize(config_.MediaFolder())));
+        }
+    };
+    hooks.selectGroup = [this] { onGroupChanged(groupBox_->currentIndex()); };
+    CConfig dialog(config_, std::move(hooks), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // The file server takes the new port and root.
+    model_.Stop();
+    start_.serverStarted = model_.StartServer(serverLog_->Sink());
+    start_.webPort = config_.WebPort();
+    const QString root = QString::fromStdString(config_.EffectiveRoot());
+    if (root == start_.root) {
+        return;
+    }
+    tessel::CConsoleConfig::EnsureWorkspace(config_.EffectiveRoot());
+    start_.root = root;
+    updatingBoxes_ = true;
+    groupBox_->clear();
+    model_.Groups().CloseGroup();
+    model_.Groups().SetFileName(config_.EffectiveRoot() + "Group.dsp");
+    model_.Groups().LoadFromFile();
+    model_.Groups().ListGroup(groupBox_);
+    groupBox_->setCurrentIndex(-1);
+    updatingBoxes_ = false;
+    model_.GroupSelected(QString());
     showGroupState();
 }
 

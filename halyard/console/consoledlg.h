@@ -59,12 +59,14 @@ private:
     void registerTooltips();
 
     void onQuit();
+    void onConfiguration();
     void onModeChanged(int index);
     void onGroupChanged(int index);
     void onSlotTabChanged(int index);
     void showGroupState();
 
     CConsoleModel model_;
+    tessel::CConsoleConfig& config_;
     CConsoleModel::StartResult start_;
     CConsoleKeyFilter* keys_ = nullptr;
     CServerLog* serverLog_ = nullptr;

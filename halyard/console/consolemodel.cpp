@@ -176,6 +176,14 @@ bool CConsoleModel::ConfirmQuit()
     return ConfirmClose();
 }
 
+void CConsoleModel::OfferSave()
+{
+    if (programChanged_ && askOkCancel(appTitle(), StringTable::Text(22))) {
+        saveProgram();
+        programChanged_ = false;
+    }
+}
+
 bool CConsoleModel::ConfirmClose()
 {
     return askOkCancel("Warning", tr("Are you sure to quit Vexo!?"));

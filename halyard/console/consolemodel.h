@@ -97,6 +97,8 @@ public:
     bool ConfirmQuit();
     // Close box: the quit question only.
     bool ConfirmClose();
+    // Before Configuration: the save question when the program changed.
+    void OfferSave();
 
     void DeleteSelected();
 

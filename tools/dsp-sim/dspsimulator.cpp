@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -502,19 +504,27 @@ std::optional<std::string> DspSimulator::answer(const Request& request, bool& cl
         m_volume = std::atoi(first.c_str());
         return ok;
     }
-    if (code == "07") {
-        unsigned checksum = LogChecksum(m_playLog);
+    if (code == "07" || code == "09") {
+        // The log of this player's own port when a log folder holds one.
+        std::string playLog = m_playLog;
+        if (!m_logFolder.empty()) {
+            std::ifstream in(m_logFolder + "/" + std::to_string(m_port) + ".log", std::ios::binary);
+            if (in) {
+                playLog.assign(std::istreambuf_iterator<char>(in), {});
+            }
+        }
+        if (code == "09") {
+            return "09;0;" + playLog;
+        }
+        unsigned checksum = LogChecksum(playLog);
         if (m_wrongChecksum) {
             checksum = (checksum + 1) & 0xFFFF;
         }
         char size[16];
         char sum[16];
-        std::snprintf(size, sizeof size, "%zX", m_playLog.size());
+        std::snprintf(size, sizeof size, "%zX", playLog.size());
         std::snprintf(sum, sizeof sum, "%X", checksum);
         return ok + lp(size) + ";" + lp(sum) + ";";
-    }
-    if (code == "09") {
-        return "09;0;" + m_playLog;
     }
     if (code == "08") {
         ++m_reboots;
@@ -667,6 +677,12 @@ void DspSimulator::setPlayLog(const std::string& bytes)
 {
     std::lock_guard lock(m_mutex);
     m_playLog = bytes;
+}
+
+void DspSimulator::setLogFolder(const std::string& dir)
+{
+    std::lock_guard lock(m_mutex);
+    m_logFolder = dir;
 }
 
 void DspSimulator::setContentFetcher(std::unique_ptr<ContentFetcher> fetcher)

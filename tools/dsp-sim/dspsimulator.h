@@ -72,6 +72,9 @@ public:
     std::int64_t clock() const;
     // The play log that GetLog prepares and GetFile sends.
     void setPlayLog(const std::string& bytes);
+    // Serves DIR/PORT.log (PORT: the port it listens on) instead, when that
+    // file exists, so several simulated players serve logs of their own.
+    void setLogFolder(const std::string& dir);
     // Replaces the content fetcher (default: SimulatedFetcher).
     void setContentFetcher(std::unique_ptr<ContentFetcher> fetcher);
     int reboots() const;
@@ -135,6 +138,7 @@ private:
     int m_volume = 5;
     std::int64_t m_clockOffset = 0; // player clock minus system clock
     std::string m_playLog;
+    std::string m_logFolder;
     // Shared so that a fetcher replaced meanwhile outlives a call in progress.
     std::shared_ptr<ContentFetcher> m_fetcher;
     int m_reboots = 0;

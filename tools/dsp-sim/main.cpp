@@ -21,6 +21,8 @@ void usage()
                  "  --key K           require the security key K\n"
                  "  --status TEXT     status text (default \"Playing\")\n"
                  "  --log FILE        play log to serve (default: a sample of two clips)\n"
+                 "  --log-dir DIR     serve DIR/PORT.log where it exists (PORT: the port\n"
+                 "                    listened on), so each simulated player has its own log\n"
                  "  --delay MS        answer every request MS milliseconds late\n"
                  "  --no-greeting     greet nobody\n"
                  "  --wrong-greeting  greet with a failure status\n"
@@ -84,6 +86,11 @@ int main(int argc, char** argv)
                 return 1;
             }
             sim.setPlayLog(std::string(std::istreambuf_iterator<char>(in), {}));
+        } else if (arg == "--log-dir") {
+            if (!next(value)) {
+                return 64;
+            }
+            sim.setLogFolder(value);
         } else if (arg == "--delay") {
             int ms = 0;
             if (!next(value) || !toInt(value, ms) || ms < 0) {

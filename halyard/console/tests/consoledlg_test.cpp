@@ -114,7 +114,7 @@ struct ControlRow
 const ControlRow kControls[] = {
     {1001, "QAbstractButton", "commandBar"},
     {1002, "QAbstractButton", "commandBar", nullptr, nullptr, false},
-    {1003, "QAbstractButton", "commandBar"},
+    {1003, "QAbstractButton", "commandBar", nullptr, nullptr, false},
     {1004, "QAbstractButton", "commandBar"},
     {1008, "QAbstractButton", "commandBar"},
     {1005, "QAbstractButton", "commandBar"},

@@ -1,0 +1,274 @@
+#include "halyard/shell/cconfig.h"
+
+#include "corvane/controls/prompts.h"
+#include "corvane/groups/cdspgroup.h"
+#include "corvane/maintenance/clientsocketport.h"
+#include "corvane/maintenance/cupdatefwdlg.h"
+#include "halyard/shell/cexportconfigdlg.h"
+#include "halyard/shell/stringtable.h"
+#include "tessel/config/consoleconfig.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace halyard {
+
+namespace {
+
+using corvane::Prompts;
+
+template <class W> W* numbered(W* widget, int id, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setProperty("ctrlId", id);
+    return widget;
+}
+
+QPushButton* button(int id, const char* name, const QString& text)
+{
+    auto* widget = numbered(new QPushButton(text), id, name);
+    widget->setAutoDefault(false);
+    return widget;
+}
+
+QLabel* note(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
+    : QDialog(parent), m_config(config), m_hooks(std::move(hooks)), m_settings(config)
+{
+    setObjectName(QStringLiteral("configDlg"));
+    setWindowTitle(tr("Configuration"));
+
+    m_root = numbered(new QLineEdit, 1093, "rootDir");
+    auto* browse = button(1094, "browseRoot", QStringLiteral(".."));
+    m_port = numbered(new QLineEdit, 1041, "webPort");
+    auto* rootBox = new QGroupBox(tr("Root/Web Port"));
+    auto* rootGrid = new QGridLayout(rootBox);
+    rootGrid->addWidget(new QLabel(tr("Root Directory : ")), 0, 0);
+    rootGrid->addWidget(m_root, 0, 1);
+    rootGrid->addWidget(browse, 0, 2);
+    rootGrid->addWidget(new QLabel(tr("Web Port : ")), 1, 0);
+    rootGrid->addWidget(m_port, 1, 1);
+    rootGrid->addWidget(new QLabel(tr("(2000~65535)")), 1, 2);
+    rootGrid->addWidget(note(tr("Vexo uses this port for communication with server and clients. "
+                                "This port must be free and availabe for remote clients.")),
+                        2, 0, 1, 3);
+    rootGrid->addWidget(note(tr("# If you are using a firewall, ensure that your firwall don't "
+                                "block the required port! You might need to set a rule to allow "
+                                "the port to be available.")),
+                        3, 0, 1, 3);
+    rootGrid->addWidget(note(tr("# If you use a router, make sure that your router forwards the "
+                                "required ports to your local IP!")),
+                        4, 0, 1, 3);
+
+    m_key = numbered(new QLineEdit, 1028, "securityKey");
+    m_key->setEchoMode(QLineEdit::Password);
+    auto* setKey = button(1116, "setKey", tr("Set"));
+    auto* keyBox = new QGroupBox(tr("Communication Security"));
+    auto* keyRow = new QHBoxLayout(keyBox);
+    keyRow->addWidget(new QLabel(tr("Security Key")));
+    keyRow->addWidget(m_key, 1);
+    keyRow->addWidget(setKey);
+
+    auto* logo = button(1009, "logo", tr("Logo"));
+    auto* rs232 = button(1008, "rs232Config", tr("RS232 Config."));
+    // Opens the RS232 index editor once the console has it.
+    rs232->setEnabled(false);
+    rs232->setToolTip(tr("RS232 Config.: the RS232 index editor of the open program"));
+    auto* exportButton = button(1115, "clientConfigExport", tr("Client Config Export"));
+    auto* fwUpdate = button(1100, "fwUpdate", tr("FW Update"));
+    auto* misc = new QGroupBox(tr("Miscellaneous"));
+    auto* miscRow = new QHBoxLayout(misc);
+    for (QPushButton* widget : {logo, rs232, exportButton, fwUpdate}) {
+        miscRow->addWidget(widget);
+    }
+
+    // Never shown: it carries the stored server address through the dialog.
+    m_default = numbered(new QRadioButton(tr("Local Host IP  (Default)")), 1162, "serverDefault");
+    m_advanced = numbered(new QRadioButton(tr("IP Forwarding (Advanced)")), 1163, "serverAdvanced");
+    m_address = numbered(new QLineEdit, 1148, "serverIp");
+    auto* server = new QWidget(this);
+    server->setObjectName(QStringLiteral("serverAddressGroup"));
+    auto* serverRow = new QHBoxLayout(server);
+    serverRow->addWidget(m_default);
+    serverRow->addWidget(m_advanced);
+    serverRow->addWidget(new QLabel(tr("Http Server IP")));
+    serverRow->addWidget(m_address);
+    server->hide();
+
+    auto* ok = button(1004, "ok", tr("OK"));
+    ok->setDefault(true);
+    auto* cancel = button(1010, "cancel", tr("Cancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(rootBox);
+    layout->addWidget(keyBox);
+    layout->addWidget(misc);
+    layout->addWidget(server);
+    layout->addLayout(buttons);
+
+    connect(browse, &QPushButton::clicked, this, &CConfig::OnBrowseRoot);
+    connect(setKey, &QPushButton::clicked, this, &CConfig::OnSetKey);
+    connect(logo, &QPushButton::clicked, this, &CConfig::OnLogo);
+    connect(exportButton, &QPushButton::clicked, this, &CConfig::OnExport);
+    connect(fwUpdate, &QPushButton::clicked, this, &CConfig::OnFwUpdate);
+    connect(ok, &QPushButton::clicked, this, &CConfig::OnOk);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Opening.
+    const ConfigSettings::Values values = m_settings.Open();
+    m_root->setText(qs(values.root));
+    m_port->setText(qs(values.port));
+    m_key->setText(qs(values.securityKey));
+    m_default->setChecked(values.defaultMode);
+    m_advanced->setChecked(!values.defaultMode);
+    m_address->setText(qs(values.address));
+    m_address->setEnabled(!values.defaultMode);
+}
+
+void CConfig::OnBrowseRoot()
+{
+    QString start = qs(m_config.EffectiveRoot());
+    if (start.size() > 1 && start.endsWith(QLatin1Char('/'))) {
+        start.chop(1);
+    }
+    UseBrowsedRoot(QFileDialog::getExistingDirectory(this, tr("folder"), start));
+}
+
+void CConfig::UseBrowsedRoot(const QString& folder)
+{
+    if (folder.isEmpty()) {
+        m_root->setText(qs(m_config.EffectiveRoot()));
+        return;
+    }
+    m_root->setText(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+void CConfig::OnSetKey()
+{
+    const QString key = m_key->text();
+    switch (m_settings.SetSecurityKey(key.toStdString(), static_cast<std::size_t>(key.size()))) {
+    case ConfigSettings::KeyResult::Empty:
+        Prompts::Tell(tr("Warring: Do not accept empty character!"), tr("Warring"));
+        break;
+    case ConfigSettings::KeyResult::TooLong:
+        Prompts::Tell(tr("Error: The security key limit of 8 character!"), tr("Error"));
+        break;
+    case ConfigSettings::KeyResult::Stored:
+        Prompts::Tell(tr("The setting successfully"), tr("OK"));
+        break;
+    case ConfigSettings::KeyResult::NotStored:
+        Prompts::Tell(tr("Error: The security key could not be stored in its protected form!"),
+                      tr("Error"));
+        break;
+    }
+}
+
+void CConfig::OnLogo()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), tr("Chart Files(*.jpg)"));
+    if (!path.isEmpty()) {
+        UseLogo(path);
+    }
+}
+
+void CConfig::UseLogo(const QString& path)
+{
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid()) {
+        Prompts::Tell(tr("Get Image Info error"), tr("information"));
+        return;
+    }
+    switch (ConfigSettings::SaveLogo(path.toStdString(), size.width(), size.height(),
+                                     m_config.EffectiveRoot())) {
+    case ConfigSettings::LogoResult::TooLarge:
+        Prompts::Tell(tr("The Width must be less than 720,height must less than 480"),
+                      tr("Warning"));
+        break;
+    case ConfigSettings::LogoResult::CopyFailed:
+        Prompts::Tell(tr("failed"), tr("information"));
+        break;
+    case ConfigSettings::LogoResult::IniNotWritten:
+        Prompts::Tell(tr("Create logo.ini file error"), tr("information"));
+        break;
+    case ConfigSettings::LogoResult::Stored:
+        break;
+    }
+}
+
+void CConfig::OnExport()
+{
+    CExportConfigDlg dialog(this);
+    dialog.exec();
+}
+
+void CConfig::OnFwUpdate()
+{
+    const std::string group = m_hooks.groupName ? m_hooks.groupName().toStdString() : std::string();
+    const int index = m_hooks.groups != nullptr ? m_hooks.groups->FindDspGroup(group) : -1;
+    if (index < 0) {
+        Prompts::Tell(StringTable::Text(17), tr("Vexo"));
+        return;
+    }
+    std::vector<std::string> addresses;
+    std::vector<std::string> names;
+    m_hooks.groups->GetClientArray(index, addresses, 1);
+    m_hooks.groups->GetClientArray(index, names, 0);
+    const std::string root = m_config.EffectiveRoot();
+    ExUpdateFW(addresses, names, root, group, m_config.WebPort(),
+               corvane::InformationFilePath(root, group), m_config.LoadServerIp().address);
+}
+
+void CConfig::OnOk()
+{
+    ConfigSettings::Values values;
+    values.port = m_port->text().toStdString();
+    values.root = m_root->text().toStdString();
+    values.address = m_address->text().toStdString();
+    values.defaultMode = m_default->isChecked();
+    bool portChanged = false;
+    bool rootChanged = false;
+    const ConfigSettings::Commit commit = m_settings.Apply(values, portChanged, rootChanged);
+    if (commit == ConfigSettings::Commit::Unchanged) {
+        reject();
+        return;
+    }
+    if (m_hooks.libraryChanged) {
+        m_hooks.libraryChanged();
+    }
+    if (commit == ConfigSettings::Commit::BadAddress) {
+        Prompts::Tell(StringTable::Text(15));
+        return;
+    }
+    if (m_hooks.selectGroup) {
+        m_hooks.selectGroup();
+    }
+    accept();
+}
+
+} // namespace halyard

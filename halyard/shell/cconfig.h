@@ -1,0 +1,61 @@
+#pragma once
+
+#include "halyard/shell/configsettings.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class CDspGroup;
+class QLineEdit;
+class QRadioButton;
+
+namespace tessel {
+class CConsoleConfig;
+}
+
+namespace halyard {
+
+// "Configuration": the console's root folder, web port and security key, the
+// players' logo, and the RS232, firmware and configuration-export commands.
+class CConfig : public QDialog
+{
+    Q_OBJECT
+public:
+    // What the dialog asks of the main window.
+    struct Hooks
+    {
+        std::function<QString()> groupName;   // the group named in the group box
+        CDspGroup* groups = nullptr;          // the group store
+        std::function<void()> libraryChanged; // "Total Size:" and the program panel
+        std::function<void()> selectGroup;    // the group selection step
+    };
+
+    CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent = nullptr);
+
+    // The logo steps after the file was chosen.
+    void UseLogo(const QString& path);
+    // The root field after the folder browser gave folder (empty: cancelled).
+    void UseBrowsedRoot(const QString& folder);
+
+public slots:
+    void OnOk();
+    void OnSetKey();
+    void OnBrowseRoot();
+    void OnLogo();
+    void OnFwUpdate();
+    void OnExport();
+
+private:
+    tessel::CConsoleConfig& m_config;
+    Hooks m_hooks;
+    ConfigSettings m_settings;
+    QLineEdit* m_root = nullptr;
+    QLineEdit* m_port = nullptr;
+    QLineEdit* m_key = nullptr;
+    QLineEdit* m_address = nullptr;
+    QRadioButton* m_default = nullptr;
+    QRadioButton* m_advanced = nullptr;
+};
+
+} // namespace halyard
