@@ -31,12 +31,17 @@ CSchedule::~CSchedule()
     model_.SetHooks({});
 }
 
-void CSchedule::InitSchedule(const std::string& programsFolder, const std::string& name,
-                             QListWidget* video, QListWidget* picture, QListWidget* message)
+void CSchedule::SetListBoxes(QListWidget* video, QListWidget* picture, QListWidget* message)
 {
     boxes_[0] = video;
     boxes_[1] = picture;
     boxes_[2] = message;
+}
+
+void CSchedule::InitSchedule(const std::string& programsFolder, const std::string& name,
+                             QListWidget* video, QListWidget* picture, QListWidget* message)
+{
+    SetListBoxes(video, picture, message);
     model_.SetClientSize(width(), height());
     model_.InitSchedule(programsFolder, name);
     setEnabled(true);

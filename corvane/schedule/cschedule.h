@@ -37,6 +37,8 @@ public:
     void InitSchedule(const std::string& programsFolder, const std::string& name,
                       QListWidget* video, QListWidget* picture, QListWidget* message);
     void CloseSchedule();
+    // The owner's video, picture and message list boxes, filled by OutLists.
+    void SetListBoxes(QListWidget* video, QListWidget* picture, QListWidget* message);
 
     // The time-slot dialog on slot index; false when the new range collides.
     virtual bool EditSlot(int index);

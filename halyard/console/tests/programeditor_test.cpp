@@ -1,0 +1,125 @@
+#include "corvane/schedule/cdspweekly.h"
+#include "corvane/schedule/cschedule.h"
+#include "corvane/schedule/scheduletime.h"
+#include "halyard/console/controlids.h"
+#include "halyard/console/programeditor.h"
+#include "tessel/config/consoleconfig.h"
+#include "tessel/config/modeflags.h"
+#include "tessel/lists/tests/tempfolder.h"
+#include "testsupport/scriptedprompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using halyard::ProgramEditor;
+
+class Editor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tessel::WriteModeFlag(tessel::kMessageMode, 0);
+        config.SaveWebPort("8080");
+        config.Load();
+        config.SaveServerIp("Advanced", "127.0.0.1");
+        std::filesystem::create_directories(root.file("programs/shop"));
+        QFile layouts(QStringLiteral(VEXO_SOURCE_NEWPROCON));
+        ASSERT_TRUE(layouts.open(QIODevice::ReadOnly));
+        editor.SetLayouts(halyard::LayoutTable(QString::fromUtf8(layouts.readAll()).split(u'\n')));
+        lists = editor.BuildLists();
+        lists->setParent(&editor);
+        editor.resize(1200, 400);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    }
+    std::string read(const std::string& name) const
+    {
+        return TempFolder::read(root.file("programs/shop/" + name));
+    }
+
+    TempFolder root;
+    vexotest::ScriptedPrompts prompts;
+    tessel::CConsoleConfig config{root.path().string()};
+    ProgramEditor editor{config};
+    QWidget* lists = nullptr;
+};
+
+TEST_F(Editor, OpensShowsTheListsOfItsLayoutAndSaves)
+{
+    root.write("programs/shop/config.ini", "OSD_W=1024\r\nOSD_H=768\r\nlayout=5\r\n");
+    root.write("programs/shop/slist", "default movie_list=list_video message1_list=list_txt "
+                                      "image1_list=list_pic instmsg_list=list_im\r\n"
+                                      "weekly=0111110\r\n");
+    root.write("programs/shop/list_video", "video f=01000000000001.mpg\r\n");
+    EXPECT_FALSE(editor.OpenProgram(QStringLiteral("gone")));
+    EXPECT_TRUE(prompts.Saw("The program is not exist"));
+    QSignalSpy opened(&editor, &ProgramEditor::programOpened);
+    ASSERT_TRUE(editor.OpenProgram(QStringLiteral("shop")));
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_TRUE(editor.List(0)->isVisible());
+    EXPECT_TRUE(editor.List(1)->isVisible());
+    EXPECT_FALSE(editor.List(2)->isVisible()); // layout 5 has no messages
+    ASSERT_EQ(editor.List(0)->count(), 1);
+    EXPECT_EQ(editor.List(0)->item(0)->text(), "01000000000001.mpg");
+    std::string weekly;
+    editor.Weekly()->GetWeekly(&weekly);
+    EXPECT_EQ(weekly, "0111110");
+    EXPECT_TRUE(editor.ClockBox()->isEnabled());
+
+    // A slot reported by the timeline is selected and its times shown.
+    QSignalSpy times(&editor, &ProgramEditor::slotTimesShown);
+    auto& model = editor.Timeline()->Model();
+    const int index = model.AddSlot(scheduletime::OnBaseDay(8, 0, 0),
+                                    scheduletime::OnBaseDay(11, 59, 59), "2", true);
+    EXPECT_EQ(model.nSelected, index);
+    ASSERT_EQ(times.count(), 1);
+    EXPECT_EQ(times.at(0).at(0).toString(), "08:00:00");
+    EXPECT_EQ(times.at(0).at(1).toString(), "11:59:59");
+    EXPECT_TRUE(editor.Document().ProgramChanged());
+
+    editor.Save();
+    EXPECT_TRUE(prompts.Saw("Save OK!"));
+    EXPECT_FALSE(editor.Document().ProgramChanged());
+    EXPECT_NE(read("slist").find("weekly=0111110\r\ntimeslot st=08:00:00 et=11:59:59"),
+              std::string::npos);
+    EXPECT_EQ(read("orderlist"), "BASEURL 127.0.0.1:8080/media_db\r\n01000000000001.mpg 800 "
+                                 "127.0.0.1:8080/media_db/video/01000000000001.mpg\r\n");
+
+    // The Clock box writes list_time at once.
+    editor.ClockBox()->click();
+    EXPECT_NE(read("list_time").find("CLOCK_ENABLE=y"), std::string::npos);
+}
+
+TEST_F(Editor, SaveQuestionAndEventBox)
+{
+    root.write("programs/shop/btninfor.ini",
+               "[Amount]\r\nnumber=1\r\n[Index1]\r\nname=b1\r\nrepeat=6\r\n");
+    ASSERT_TRUE(editor.OpenProgram(QStringLiteral("shop")));
+    EXPECT_FALSE(editor.AskSaveProgram()); // nothing changed: no question
+    EXPECT_TRUE(prompts.Prompts().empty());
+    editor.Document().SetProgramChanged(true);
+    prompts.Plan(tessel::PromptAnswer::Cancel);
+    EXPECT_FALSE(editor.AskSaveProgram());
+    EXPECT_TRUE(editor.Document().ProgramChanged());
+    EXPECT_TRUE(editor.AskSaveProgram());
+    EXPECT_FALSE(editor.Document().ProgramChanged());
+    EXPECT_TRUE(prompts.Saw("The program has been changed.Would you like to save it?"));
+
+    editor.RefillEventBox();
+    ASSERT_EQ(editor.EventBox()->count(), 1);
+    EXPECT_EQ(editor.EventBox()->itemText(0), "Index:01      repeat:Loop      Name:b1");
+    // New group waits for the program set-up dialog: nothing happens yet.
+    EXPECT_FALSE(editor.ProgramSetup(1, -1, QString()));
+}
+
+} // namespace
