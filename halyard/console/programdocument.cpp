@@ -147,6 +147,23 @@ ProgramDocument::OpenResult ProgramDocument::OpenProgram(const std::string& name
     return OpenResult::Opened;
 }
 
+bool ProgramDocument::InspectProgram(const std::string& name)
+{
+    std::error_code error;
+    if (name.empty() || !std::filesystem::is_directory(ProgramsFolder() + "/" + name, error)) {
+        return false;
+    }
+    name_ = name;
+    LoadProgramConfig();
+    ComputeRegions();
+    std::vector<std::string> lines;
+    ReadLines(ProgramFolder() + "list_time", lines);
+    clock_ = lines.size() > 1 && lines[1].find("CLOCK_ENABLE=y") != std::string::npos;
+    schedule_.CloseSchedule();
+    schedule_.InitSchedule(ProgramsFolder(), name);
+    return true;
+}
+
 void ProgramDocument::EnsureProgramFiles()
 {
     const std::string p = ProgramFolder();

@@ -40,6 +40,9 @@ public:
     ScheduleModel& Schedule() { return schedule_; }
 
     OpenResult OpenProgram(const std::string& name);
+    // Reads a program for showing it: nothing is created or written. False
+    // when there is no such folder.
+    bool InspectProgram(const std::string& name);
     void EnsureProgramFiles();
     void LoadProgramConfig();
     // False, with the regions unchanged, for a layout outside the table or a
