@@ -670,6 +670,17 @@ void CConsoleDlg::Initialize()
     if (auto* save = qobject_cast<QAbstractButton*>(Control(ctrl::Save))) {
         connect(save, &QAbstractButton::clicked, editor_, &ProgramEditor::Save);
     }
+    // New group and Edit group run the program set-up dialog through the
+    // editor's runProgramSetup; the buttons come alive with that dialog.
+    if (auto* newGroup = qobject_cast<QAbstractButton*>(Control(ctrl::NewGroup))) {
+        connect(newGroup, &QAbstractButton::clicked, this,
+                [this] { editor_->ProgramSetup(1, -1, QString()); });
+    }
+    if (auto* editGroup = qobject_cast<QAbstractButton*>(Control(ctrl::EditGroup))) {
+        connect(editGroup, &QAbstractButton::clicked, this, [this] {
+            editor_->ProgramSetup(2, groupBox_->currentIndex(), groupBox_->currentText());
+        });
+    }
 
     registerTooltips();
     // The previews live in a stage of their own, so their rectangles are
@@ -799,7 +810,11 @@ void CConsoleDlg::onSlotTabChanged(int index)
 
 void CConsoleDlg::onQuit()
 {
-    if (model_.ConfirmQuit()) {
+    // One changed flag: the program editor's edits count for the question.
+    model_.SetProgramChanged(model_.ProgramChanged() || editor_->Document().ProgramChanged());
+    const bool quit = model_.ConfirmQuit();
+    editor_->Document().SetProgramChanged(model_.ProgramChanged());
+    if (quit) {
         QDialog::reject();
     }
 }

@@ -27,8 +27,10 @@ struct Program
     Program() : document(config, schedule)
     {
         config.Load();
-        document.SetLayouts(halyard::LayoutTable::Load(
-            QString::fromStdString(tessel::ConsoleFolder::FindShippedFile("newProCon.ini"))));
+        const std::string layouts = tessel::ConsoleFolder::FindShippedFile("newProCon.ini");
+        if (!layouts.empty()) {
+            document.SetLayouts(halyard::LayoutTable::Load(QString::fromStdString(layouts)));
+        }
     }
 
     // Opens it as the window does; 0 or the status to exit with.
