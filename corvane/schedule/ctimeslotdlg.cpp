@@ -29,7 +29,7 @@ QComboBox* timeBox(int id, const char* name, int count, QWidget* parent)
 
 CTimeSlotDlg::CTimeSlotDlg(const std::string& mode, std::int64_t start, std::int64_t end,
                            bool timesGiven, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), editing_(timesGiven)
 {
     setObjectName(QStringLiteral("timeSlotDlg"));
     setProperty("ctrlId", 9003);
@@ -91,7 +91,8 @@ void CTimeSlotDlg::onOk()
     for (int i = 0; i < 6; ++i) {
         fields[static_cast<std::size_t>(i)] = boxes_[i]->currentText();
     }
-    const TimeSlotEntry::Result result = TimeSlotEntry::Confirm(fields, modeBox_->currentIndex());
+    const TimeSlotEntry::Result result =
+        TimeSlotEntry::Confirm(fields, modeBox_->currentIndex(), editing_);
     if (!result.accepted) {
         corvane::Prompts::Tell(result.message);
         return;

@@ -29,6 +29,7 @@ private:
     std::int64_t start_ = 0;
     std::int64_t end_ = 0;
     std::string mode_;
+    bool editing_ = false;
 };
 
 // Runs the dialog. 1: confirmed with the start before the end; 0: confirmed

@@ -52,7 +52,7 @@ int TimeSlotEntry::Number(const QString& text)
     return static_cast<int>(negative ? -value : value);
 }
 
-TimeSlotEntry::Result TimeSlotEntry::Confirm(const Fields& fields, int modeIndex)
+TimeSlotEntry::Result TimeSlotEntry::Confirm(const Fields& fields, int modeIndex, bool editing)
 {
     int v[6];
     for (int i = 0; i < 6; ++i) {
@@ -80,7 +80,9 @@ TimeSlotEntry::Result TimeSlotEntry::Confirm(const Fields& fields, int modeIndex
     }
     result.accepted = true;
     result.start = scheduletime::OnBaseDay(v[0], v[1], v[2]);
-    result.end = scheduletime::OnBaseDay(v[3], v[4], v[5] - 1);
+    const bool endOfDay = editing && v[3] == 0 && v[4] == 0 && v[5] == 0;
+    result.end = endOfDay ? scheduletime::OnBaseDay(23, 59, 59)
+                          : scheduletime::OnBaseDay(v[3], v[4], v[5] - 1);
     result.mode = modeIndex >= 0 && modeIndex <= 2
                       ? std::string(1, static_cast<char>('1' + modeIndex))
                       : std::string("2");

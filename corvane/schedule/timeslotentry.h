@@ -33,8 +33,10 @@ public:
     // The playing-mode entry to select for a mode text ("1" to "3"; else -1).
     static int ModeIndex(const std::string& mode);
     // Checks the texts and turns them into a range whose end is one second
-    // before the entered end. modeIndex -1: no selection.
-    static Result Confirm(const Fields& fields, int modeIndex);
+    // before the entered end. modeIndex -1: no selection. editing: the boxes
+    // showed a stored slot, so an end of 0:0:0 is the midnight that ends the
+    // day (a slot stored up to 23:59:59 shows that end).
+    static Result Confirm(const Fields& fields, int modeIndex, bool editing = false);
     // Leading decimal digits (after an optional sign); none read as 0.
     static int Number(const QString& text);
 };

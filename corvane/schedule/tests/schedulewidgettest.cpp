@@ -181,6 +181,14 @@ TEST(TimeSlotEntry, Conversions)
     // Given times show the stored end plus one second.
     fields = TimeSlotEntry::Initial(true, At(8, 0, 0), At(11, 59, 59));
     EXPECT_EQ(QStringList(fields.begin(), fields.end()).join(':'), "8:0:0:12:0:0");
+    // A slot up to the day's last second shows 0:0:0 and keeps its end.
+    fields = TimeSlotEntry::Initial(true, At(22, 0, 0), At(23, 59, 59));
+    EXPECT_EQ(fields[3] + ":" + fields[4] + ":" + fields[5], "0:0:0");
+    r = TimeSlotEntry::Confirm(fields, 1, true);
+    EXPECT_EQ(r.end, At(23, 59, 59));
+    EXPECT_LT(r.start, r.end);
+    EXPECT_GE(TimeSlotEntry::Confirm(fields, 1, false).start,
+              TimeSlotEntry::Confirm(fields, 1, false).end);
     EXPECT_EQ(TimeSlotEntry::ModeIndex("3"), 2);
     EXPECT_EQ(TimeSlotEntry::ModeIndex(""), -1);
     EXPECT_EQ(TimeSlotEntry::ModeIndex("4"), -1);
