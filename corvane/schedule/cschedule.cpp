@@ -68,6 +68,36 @@ void CSchedule::showList(int list, const std::vector<std::string>& items, int cu
     }
 }
 
+bool CSchedule::StoreListToArray(std::vector<std::string>& items, const QListWidget* box)
+{
+    if (box == nullptr) {
+        return false;
+    }
+    items.clear();
+    for (int i = 0; i < box->count(); ++i) {
+        items.push_back(box->item(i)->text().toStdString());
+    }
+    return true;
+}
+
+void CSchedule::SetSlotColors(const QColor& selectedFill, const QColor& normalFill,
+                              const QColor& selectedBorder)
+{
+    model_.SetSlotColors(selectedFill, normalFill, selectedBorder);
+}
+
+void CSchedule::SetBkColor(const QColor& colour)
+{
+    model_.backgroundColor = colour;
+    update();
+}
+
+void CSchedule::SetBorderColor(const QColor& colour)
+{
+    model_.borderColor = colour;
+    update();
+}
+
 void CSchedule::tell(int stringId)
 {
     corvane::Prompts::Tell(corvane::StringTable::Text(stringId), QStringLiteral("Message"));

@@ -40,6 +40,13 @@ public:
     // The owner's video, picture and message list boxes, filled by OutLists.
     void SetListBoxes(QListWidget* video, QListWidget* picture, QListWidget* message);
 
+    // Every item text of box into items (emptied first); false without a box.
+    static bool StoreListToArray(std::vector<std::string>& items, const QListWidget* box);
+    void SetSlotColors(const QColor& selectedFill, const QColor& normalFill,
+                       const QColor& selectedBorder);
+    void SetBkColor(const QColor& colour);
+    void SetBorderColor(const QColor& colour);
+
     // The time-slot dialog on slot index; false when the new range collides.
     virtual bool EditSlot(int index);
     void OnSlotAdd();

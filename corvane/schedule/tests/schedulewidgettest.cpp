@@ -68,6 +68,10 @@ TEST_F(Timeline, RightClickMenu)
     EXPECT_EQ(timeline.Model().nSelected, 0);
     ASSERT_EQ(video.count(), 1);
     EXPECT_EQ(video.item(0)->text(), "01a.mpg");
+    std::vector<std::string> items{"old"};
+    EXPECT_TRUE(CSchedule::StoreListToArray(items, &video));
+    EXPECT_EQ(items, std::vector<std::string>{"01a.mpg"});
+    EXPECT_FALSE(CSchedule::StoreListToArray(items, nullptr));
 }
 
 TEST_F(Timeline, SlotDrawnWhereItBelongs)
