@@ -1,18 +1,23 @@
 #include "corvane/schedule/cdspweekly.h"
 #include "corvane/schedule/cschedule.h"
 #include "corvane/schedule/scheduletime.h"
+#include "halyard/console/consoledlg.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/programeditor.h"
 #include "tessel/config/consoleconfig.h"
+#include "tessel/config/consolefolder.h"
 #include "tessel/config/modeflags.h"
 #include "tessel/lists/tests/tempfolder.h"
 #include "testsupport/scriptedprompts.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -120,6 +125,43 @@ TEST_F(Editor, SaveQuestionAndEventBox)
     EXPECT_EQ(editor.EventBox()->itemText(0), "Index:01      repeat:Loop      Name:b1");
     // New group waits for the program set-up dialog: nothing happens yet.
     EXPECT_FALSE(editor.ProgramSetup(1, -1, QString()));
+}
+
+// The window places the editor: choosing a group opens its program.
+TEST(EditorInWindow, ChoosingAGroupOpensItsProgram)
+{
+    TempFolder home;
+    tessel::ConsoleFolder::SetHome(home.path().string());
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    home.write("config.ini", "[Local]\r\nWEB_PORT=" + std::to_string(probe.serverPort()) +
+                                 "\r\n[Server_IP]\r\nServer_IP_MODE=Advanced\r\n"
+                                 "ServerIP=127.0.0.1\r\n");
+    probe.close();
+    home.write("Group.dsp", "Lobby\r\n");
+    home.write("programs/Lobby/slist", "default movie_list=list_video message1_list=list_txt "
+                                       "image1_list=list_pic instmsg_list=list_im\r\n"
+                                       "timeslot st=08:00:00 et=08:59:59 pl=2\r\n");
+    vexotest::ScriptedPrompts prompts;
+    {
+        tessel::CConsoleConfig config;
+        halyard::CConsoleDlg window(config);
+        window.Initialize();
+        auto* groups = qobject_cast<QComboBox*>(window.Control(halyard::ctrl::GroupBox));
+        ASSERT_EQ(groups->count(), 1);
+        groups->setCurrentIndex(0);
+        EXPECT_EQ(window.windowTitle(), "Lobby-V1.09X");
+        EXPECT_EQ(window.Editor().Timeline()->Model().GetSlotCount(), 1);
+        EXPECT_TRUE(window.Control(halyard::ctrl::Clock)->isEnabled());
+        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("programInfo1"))->text(), "1024X768");
+        auto* save = qobject_cast<QAbstractButton*>(window.Control(halyard::ctrl::Save));
+        ASSERT_TRUE(save->isEnabled());
+        save->click();
+        EXPECT_TRUE(prompts.Saw("Save OK!"));
+        EXPECT_EQ(TempFolder::read(home.file("programs/Lobby/orderlist")),
+                  "BASEURL 127.0.0.1:" + std::to_string(config.WebPort()) + "/media_db\r\n");
+    }
+    tessel::ConsoleFolder::SetHome({});
 }
 
 } // namespace
