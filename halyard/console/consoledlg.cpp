@@ -779,6 +779,9 @@ void CConsoleDlg::onProgramOpened(const QString& name)
         resolution->setText(QString::fromStdString(document.ResolutionText()));
     }
     panels_->setCurrentIndex(0);
+    // A layout without messages has no use for the message library view.
+    Control(ctrl::ViewMessages)
+        ->setVisible(ProgramDocument::ListsShown(document.LayoutNumber())[2]);
     ArrangePreviews(document.LayoutNumber());
     Control(ctrl::UpdateInactive)->hide();
     Control(ctrl::Update)->show();

@@ -127,6 +127,44 @@ TEST_F(Editor, SaveQuestionAndEventBox)
     EXPECT_FALSE(editor.ProgramSetup(1, -1, QString()));
 }
 
+TEST_F(Editor, EventCommandsRunTheirDialogs)
+{
+    root.write("programs/shop/blist", "default movie_list=list_video message1_list=list_txt "
+                                      "image1_list=list_pic instmsg_list=list_im\r\n"
+                                      "eventslot st=b1 et=00:00:00 repeat=6\r\n");
+    root.write("programs/shop/videob1", "video f=01000000000001.mpg\r\n");
+    QString group = QStringLiteral("A");
+    std::vector<int> kinds;
+    editor.groupText = [&group] { return group; };
+    editor.runEventDialog = [&kinds](int kind, int, int& deleted) {
+        kinds.push_back(kind);
+        deleted = 1;
+        return true;
+    };
+    editor.Timeline()->Model().SetEventPara(1, 0);
+    ASSERT_TRUE(editor.OpenProgram(QStringLiteral("shop")));
+    ASSERT_EQ(editor.Timeline()->Model().GetSlotCount(), 1);
+    auto* del =
+        qobject_cast<QAbstractButton*>(editor.findChild<QWidget*>(QStringLiteral("eventDel")));
+    auto* edit =
+        qobject_cast<QAbstractButton*>(editor.findChild<QWidget*>(QStringLiteral("eventEdit")));
+    ASSERT_TRUE(del->isEnabled());
+    del->click(); // a group name shorter than two characters
+    EXPECT_TRUE(prompts.Saw("Please open or create a program first"));
+    group = QStringLiteral("shop");
+    edit->click();
+    EXPECT_TRUE(prompts.Saw("Please select the event"));
+    QSignalSpy activated(&editor, &ProgramEditor::activateGroup);
+    del->click();
+    EXPECT_EQ(kinds, std::vector<int>{2});
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_EQ(editor.Timeline()->Model().GetSlotCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(root.file("programs/shop/videob1")));
+    EXPECT_TRUE(editor.Document().ProgramChanged());
+    // The event list file itself belongs to the event dialogs.
+    EXPECT_NE(read("blist").find("eventslot st=b1"), std::string::npos);
+}
+
 // The window places the editor: choosing a group opens its program.
 TEST(EditorInWindow, ChoosingAGroupOpensItsProgram)
 {
@@ -154,12 +192,23 @@ TEST(EditorInWindow, ChoosingAGroupOpensItsProgram)
         EXPECT_EQ(window.Editor().Timeline()->Model().GetSlotCount(), 1);
         EXPECT_TRUE(window.Control(halyard::ctrl::Clock)->isEnabled());
         EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("programInfo1"))->text(), "1024X768");
+        EXPECT_FALSE(window.Control(halyard::ctrl::ViewMessages)->isHidden());
         auto* save = qobject_cast<QAbstractButton*>(window.Control(halyard::ctrl::Save));
         ASSERT_TRUE(save->isEnabled());
         save->click();
         EXPECT_TRUE(prompts.Saw("Save OK!"));
         EXPECT_EQ(TempFolder::read(home.file("programs/Lobby/orderlist")),
                   "BASEURL 127.0.0.1:" + std::to_string(config.WebPort()) + "/media_db\r\n");
+
+        // Layout 8: the video list alone, and no message library view.
+        home.write("programs/Lobby/config.ini", "OSD_W=1024\r\nOSD_H=768\r\nlayout=8\r\n");
+        groups->addItem(QStringLiteral("Hall"));
+        groups->setCurrentIndex(1);
+        groups->setCurrentIndex(0);
+        EXPECT_TRUE(window.Control(halyard::ctrl::ViewMessages)->isHidden());
+        EXPECT_TRUE(window.Control(halyard::ctrl::PictureList)->parentWidget()->isHidden());
+        EXPECT_TRUE(window.Control(halyard::ctrl::MessageList)->parentWidget()->isHidden());
+        EXPECT_FALSE(window.Control(halyard::ctrl::VideoList)->parentWidget()->isHidden());
     }
     tessel::ConsoleFolder::SetHome({});
 }
