@@ -1,3 +1,4 @@
+#include "corvane/groups/cdspgroup.h"
 #include "corvane/schedule/cdspweekly.h"
 #include "corvane/schedule/cschedule.h"
 #include "corvane/schedule/scheduletime.h"
@@ -163,6 +164,37 @@ TEST_F(Editor, EventCommandsRunTheirDialogs)
     EXPECT_TRUE(editor.Document().ProgramChanged());
     // The event list file itself belongs to the event dialogs.
     EXPECT_NE(read("blist").find("eventslot st=b1"), std::string::npos);
+}
+
+TEST_F(Editor, EditGroupKeepsTheGroupsClientsUnderItsNewName)
+{
+    root.write("Group.dsp", "shop Screen1=127.0.0.2 Screen2=127.0.0.3\r\nHall\r\n");
+    CDspGroup groups;
+    groups.SetFileName(root.file("Group.dsp"));
+    groups.LoadFromFile();
+    editor.SetGroups(&groups);
+    ASSERT_TRUE(editor.OpenProgram(QStringLiteral("shop")));
+    // Without the set-up dialog nothing changes.
+    EXPECT_FALSE(editor.ProgramSetup(2, 0, QStringLiteral("shop")));
+    editor.runProgramSetup = [this](int mode, int index, std::string& name) {
+        EXPECT_EQ(mode, 2);
+        EXPECT_EQ(index, 0);
+        std::filesystem::rename(root.file("programs/shop"), root.file("programs/store"));
+        name = "store";
+        return true;
+    };
+    QSignalSpy changed(&editor, &ProgramEditor::groupsChanged);
+    ASSERT_TRUE(editor.ProgramSetup(2, 0, QStringLiteral("shop")));
+    EXPECT_EQ(TempFolder::read(root.file("Group.dsp")),
+              "store Screen1=127.0.0.2 Screen2=127.0.0.3\r\nHall\r\n");
+    EXPECT_EQ(groups.FindDspGroup("store"), 0);
+    EXPECT_EQ(groups.FindIpByClientName("Screen2", 0), "127.0.0.3");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 0);
+    // In instant-message mode the group cannot be edited.
+    editor.ModeBox()->setCurrentIndex(1);
+    EXPECT_FALSE(editor.ProgramSetup(2, 0, QStringLiteral("store")));
+    EXPECT_TRUE(prompts.Saw("Update Message Mode Not Allow To Edit The Group!"));
 }
 
 // The window places the editor: choosing a group opens its program.
