@@ -6,8 +6,10 @@
 #include "corvane/controls/exchangelayout.h"
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/login/changepasswddlg.h"
+#include "corvane/schedule/cschedule.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
+#include "halyard/console/programeditor.h"
 #include "halyard/console/serverlog.h"
 #include "halyard/programs/ccolorlabel.h"
 #include "halyard/programs/layouttable.h"
@@ -35,6 +37,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <vector>
 
 namespace halyard {
@@ -244,25 +247,6 @@ QLineEdit* numberField(int id, const char* name)
     auto* field = make<QLineEdit>(id, name);
     field->setMaximumWidth(64);
     return field;
-}
-
-QPixmap hourRuler(int width)
-{
-    QPixmap pixmap(width, 18);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QColor(0x6b, 0x76, 0x85));
-    QFont font = painter.font();
-    font.setPointSizeF(7.5);
-    painter.setFont(font);
-    for (int hour = 0; hour <= 24; ++hour) {
-        const int x = 4 + (width - 8) * hour / 24;
-        painter.drawLine(x, 12, x, 17);
-        if (hour % 2 == 0) {
-            painter.drawText(QRect(x - 12, 0, 24, 11), Qt::AlignCenter, QString::number(hour));
-        }
-    }
-    return pixmap;
 }
 
 } // namespace
@@ -513,7 +497,9 @@ QWidget* CConsoleDlg::buildLibrary()
     settings->addWidget(caption(tr("(0~10)")), 3, 4);
     settings->addWidget(numberField(ctrl::MessageRepeat, "messageRepeat"), 3, 5);
     settings->addWidget(caption(tr("Start Time:")), 4, 0);
+    settings->addWidget(make<QLabel>(0, "startTimeValue"), 4, 1);
     settings->addWidget(caption(tr("End Time:")), 4, 2);
+    settings->addWidget(make<QLabel>(0, "endTimeValue"), 4, 3);
     const struct
     {
         int id;
@@ -550,63 +536,41 @@ QWidget* CConsoleDlg::buildLibrary()
 
 QWidget* CConsoleDlg::buildSchedule()
 {
-    auto* panel = make<QGroupBox>(0, "schedulePanel", tr("Schedule"));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setSpacing(4);
-
-    auto* bar = new QWidget;
-    bar->setObjectName(QStringLiteral("scheduleBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    slotTabs_ = make<QTabBar>(ctrl::SlotTabs, "slotTabs");
-    slotTabs_->setDrawBase(false);
-    row->addWidget(slotTabs_);
-    row->addStretch(1);
-    auto* events = make<QComboBox>(ctrl::EventList, "eventList");
-    events->setMinimumWidth(160);
-    pending(events, tr("The events of the program"));
-    row->addWidget(events);
-    row->addLayout(
-        pendingRow({{ctrl::EventAdd, "eventAdd", tr("ADD"), tr("Add an event to the program")},
-                    {ctrl::EventEdit, "eventEdit", tr("EDIT"), tr("Edit the selected event")},
-                    {ctrl::EventDel, "eventDel", tr("DEL"), tr("Delete the selected event")}},
-                   plainButton, false));
-    auto* clock = make<QCheckBox>(ctrl::Clock, "clock", tr("Clock"));
-    pending(clock, tr("Show a clock on the players' screens"));
-    row->addWidget(clock);
-    modeBox_ = make<QComboBox>(ctrl::ModeBox, "modeBox");
-    modeBox_->addItems(CConsoleModel::ModeItems());
-    modeBox_->setToolTip(tr("Update the players' programs or send them instant messages"));
-    row->addWidget(modeBox_);
-    // The bar keeps its height while its controls come and go.
-    modeBox_->ensurePolished();
-    bar->setMinimumHeight(modeBox_->sizeHint().height());
-    layout->addWidget(bar);
-
-    auto* ruler = make<QLabel>(ctrl::HourRuler, "hourRuler");
-    ruler->setPixmap(hourRuler(1150));
-    ruler->setScaledContents(true);
-    ruler->setFixedHeight(18);
-    layout->addWidget(ruler);
-    auto* timeline =
-        placeholder(ctrl::Timeline, "timeline", tr("Select a group to open its schedule"));
-    timeline->setMinimumHeight(44);
-    layout->addWidget(timeline, 1);
-    auto* weekly =
-        placeholder(ctrl::Weekly, "weekly", tr("Sun   Mon   Tue   Wed   Thu   Fri   Sat"));
-    weekly->setFixedHeight(26);
-    layout->addWidget(weekly);
-    // Event slots hide the time slots' controls; the area keeps its place.
-    for (QWidget* widget : {static_cast<QWidget*>(ruler), static_cast<QWidget*>(timeline),
-                            static_cast<QWidget*>(weekly)}) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(policy);
-    }
-
+    // The schedule area belongs to the program editor; the window places it.
+    editor_ = new ProgramEditor(model_.Config());
+    modeBox_ = editor_->ModeBox();
+    slotTabs_ = editor_->SlotTabs();
     connect(modeBox_, &QComboBox::currentIndexChanged, this, &CConsoleDlg::onModeChanged);
     connect(slotTabs_, &QTabBar::currentChanged, this, &CConsoleDlg::onSlotTabChanged);
-    return panel;
+    connect(editor_, &ProgramEditor::programOpened, this, &CConsoleDlg::onProgramOpened);
+    connect(editor_, &ProgramEditor::timelineClicked, this, [this] {
+        if (editor_->ProgramOpen()) {
+            Control(ctrl::SaveInactive)->hide();
+            Control(ctrl::Save)->show();
+        }
+    });
+    connect(editor_, &ProgramEditor::slotTimesShown, this,
+            [this](const QString& start, const QString& end) {
+                findChild<QLabel*>(QStringLiteral("startTimeValue"))->setText(start);
+                findChild<QLabel*>(QStringLiteral("endTimeValue"))->setText(end);
+            });
+    connect(editor_, &ProgramEditor::programMissing, this, [this](const QString& name) {
+        model_.Groups().DelDspGroup(name.toStdString());
+        const int index = groupBox_->findText(name);
+        if (index >= 0) {
+            updatingBoxes_ = true;
+            groupBox_->removeItem(index);
+            updatingBoxes_ = false;
+        }
+    });
+    connect(editor_, &ProgramEditor::groupsChanged, this, [this](int index) {
+        updatingBoxes_ = true;
+        model_.Groups().ListGroup(groupBox_);
+        updatingBoxes_ = false;
+        groupBox_->setCurrentIndex(index);
+    });
+    connect(editor_, &ProgramEditor::activateGroup, this, &CConsoleDlg::openProgram);
+    return editor_;
 }
 
 QWidget* CConsoleDlg::buildProgramArea()
@@ -634,30 +598,7 @@ QWidget* CConsoleDlg::buildProgramArea()
 
     auto* lists = new QGridLayout;
     lists->setHorizontalSpacing(8);
-    const struct
-    {
-        int id;
-        const char* name;
-        QString title;
-    } kinds[] = {{ctrl::VideoList, "videoList", tr("Video")},
-                 {ctrl::PictureList, "pictureList", tr("Pictures")},
-                 {ctrl::MessageList, "messageList", tr("Messages")}};
-    int column = 0;
-    for (const auto& kind : kinds) {
-        // A list and its caption come and go together.
-        auto* box = new QWidget;
-        box->setObjectName(QString::fromLatin1(kind.name) + QStringLiteral("Column"));
-        auto* boxLayout = new QVBoxLayout(box);
-        boxLayout->setContentsMargins(0, 0, 0, 0);
-        boxLayout->setSpacing(4);
-        boxLayout->addWidget(caption(kind.title));
-        auto* list = make<QListWidget>(kind.id, kind.name);
-        pending(list, tr("Drop media from the library here to play it in the selected slot"));
-        boxLayout->addWidget(list, 1);
-        lists->addWidget(box, 0, column);
-        lists->setColumnStretch(column, 1);
-        ++column;
-    }
+    lists->addWidget(editor_->BuildLists(), 0, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     const struct
     {
@@ -715,6 +656,35 @@ void CConsoleDlg::Initialize()
     modeBox_->setCurrentIndex(0);
     updatingBoxes_ = false;
 
+    editor_->SetLayouts(model_.Layouts());
+    editor_->SetGroups(&model_.Groups());
+    editor_->groupText = [this] { return groupBox_->currentText(); };
+    CConsoleModel::Hooks hooks;
+    hooks.saveProgram = [this] {
+        editor_->SaveProgram();
+        return true;
+    };
+    hooks.setEventPara = [this](bool eventSlots) {
+        editor_->Document().SetEventSlot(eventSlots, 0);
+        editor_->Timeline()->Model().SetEventPara(eventSlots ? 1 : 0, 0);
+    };
+    hooks.activateGroup = [this](const QString& name) { openProgram(name); };
+    model_.SetHooks(hooks);
+    if (auto* save = qobject_cast<QAbstractButton*>(Control(ctrl::Save))) {
+        connect(save, &QAbstractButton::clicked, editor_, &ProgramEditor::Save);
+    }
+    // New group and Edit group run the program set-up dialog through the
+    // editor's runProgramSetup; the buttons come alive with that dialog.
+    if (auto* newGroup = qobject_cast<QAbstractButton*>(Control(ctrl::NewGroup))) {
+        connect(newGroup, &QAbstractButton::clicked, this,
+                [this] { editor_->ProgramSetup(1, -1, QString()); });
+    }
+    if (auto* editGroup = qobject_cast<QAbstractButton*>(Control(ctrl::EditGroup))) {
+        connect(editGroup, &QAbstractButton::clicked, this, [this] {
+            editor_->ProgramSetup(2, groupBox_->currentIndex(), groupBox_->currentText());
+        });
+    }
+
     registerTooltips();
     // The previews live in a stage of their own, so their rectangles are
     // relative to it and the window's offsets are 0, 0.
@@ -769,8 +739,7 @@ void CConsoleDlg::showGroupState()
         Control(id)->setEnabled(model_.GroupOpen() && updateMode);
     }
     Control(ctrl::SlotTabs)->setEnabled(model_.GroupOpen());
-    Control(ctrl::VideoList)->parentWidget()->setVisible(updateMode);
-    Control(ctrl::PictureList)->parentWidget()->setVisible(updateMode);
+    editor_->ShowLists(!updateMode);
 }
 
 void CConsoleDlg::onGroupChanged(int index)
@@ -778,10 +747,9 @@ void CConsoleDlg::onGroupChanged(int index)
     if (updatingBoxes_ || index < 0) {
         return;
     }
+    editor_->SaveProgram();
     model_.GroupSelected(groupBox_->itemText(index));
-    if (auto* timeline = qobject_cast<QLabel*>(Control(ctrl::Timeline))) {
-        timeline->setText(tr("Time slots of %1").arg(groupBox_->itemText(index)));
-    }
+    editor_->Document().SetInstantMessage(false);
     updatingBoxes_ = true;
     modeBox_->setCurrentIndex(0);
     if (model_.EventModeOn() && slotTabs_->count() == 0) {
@@ -789,7 +757,39 @@ void CConsoleDlg::onGroupChanged(int index)
         slotTabs_->addTab(tr("Event Slot"));
     }
     updatingBoxes_ = false;
+    openProgram(groupBox_->itemText(index));
     showGroupState();
+}
+
+void CConsoleDlg::openProgram(const QString& name)
+{
+    // A group whose program folder is gone is the group activation's to handle.
+    std::error_code error;
+    if (name.size() >= 2 &&
+        std::filesystem::is_directory(model_.Config().ProgramsFolder() + "/" + name.toStdString(),
+                                      error)) {
+        editor_->OpenProgram(name);
+    }
+}
+
+void CConsoleDlg::onProgramOpened(const QString& name)
+{
+    ProgramDocument& document = editor_->Document();
+    if (auto* dir = findChild<QLabel*>(QStringLiteral("programInfo0"))) {
+        dir->setText(QString::fromStdString(document.ProgramsFolder()));
+    }
+    if (auto* resolution = findChild<QLabel*>(QStringLiteral("programInfo1"))) {
+        resolution->setText(QString::fromStdString(document.ResolutionText()));
+    }
+    panels_->setCurrentIndex(0);
+    // A layout without messages has no use for the message library view.
+    Control(ctrl::ViewMessages)
+        ->setVisible(ProgramDocument::ListsShown(document.LayoutNumber())[2]);
+    ArrangePreviews(document.LayoutNumber());
+    Control(ctrl::UpdateInactive)->hide();
+    Control(ctrl::Update)->show();
+    Control(ctrl::Save)->setEnabled(true);
+    setWindowTitle(name + QStringLiteral("-") + QLatin1String(kVersion));
 }
 
 void CConsoleDlg::onModeChanged(int index)
@@ -797,6 +797,7 @@ void CConsoleDlg::onModeChanged(int index)
     if (updatingBoxes_ || index < 0) {
         return;
     }
+    editor_->Document().SetInstantMessage(index == 1);
     // The window shows the new mode before its message does.
     model_.SwitchMode(index, groupBox_->currentText(), [this] { showGroupState(); });
 }
@@ -854,7 +855,11 @@ void CConsoleDlg::onConfiguration()
 
 void CConsoleDlg::onQuit()
 {
-    if (model_.ConfirmQuit()) {
+    // One changed flag: the program editor's edits count for the question.
+    model_.SetProgramChanged(model_.ProgramChanged() || editor_->Document().ProgramChanged());
+    const bool quit = model_.ConfirmQuit();
+    editor_->Document().SetProgramChanged(model_.ProgramChanged());
+    if (quit) {
         QDialog::reject();
     }
 }

@@ -18,6 +18,7 @@ namespace halyard {
 
 class CConsoleKeyFilter;
 class CServerLog;
+class ProgramEditor;
 
 // The console's main window: the command bar, the client panel, the media
 // library, the schedule area and the program area. Shown modally after the
@@ -33,6 +34,7 @@ public:
     void Initialize();
 
     CConsoleModel& Model() { return model_; }
+    ProgramEditor& Editor() { return *editor_; }
     const CConsoleModel::StartResult& StartState() const { return start_; }
     // The control with the given number, or nullptr.
     QWidget* Control(int id) const;
@@ -64,12 +66,15 @@ private:
     void onGroupChanged(int index);
     void onSlotTabChanged(int index);
     void showGroupState();
+    void openProgram(const QString& name);
+    void onProgramOpened(const QString& name);
 
     CConsoleModel model_;
     tessel::CConsoleConfig& config_;
     CConsoleModel::StartResult start_;
     CConsoleKeyFilter* keys_ = nullptr;
     CServerLog* serverLog_ = nullptr;
+    ProgramEditor* editor_ = nullptr;
 
     QComboBox* groupBox_ = nullptr;
     QComboBox* modeBox_ = nullptr;

@@ -65,6 +65,7 @@ public:
     StartResult Start(std::function<void(const std::string&)> logSink);
     // The layout list of newProCon.ini, read at start-up.
     const LayoutTable& Layouts() const { return layouts_; }
+    tessel::CConsoleConfig& Config() { return config_; }
     // Stops the file server; safe to call more than once.
     void Stop();
     bool ServerRunning() const { return serverRunning_; }

@@ -1,6 +1,8 @@
 #include "tools/halyardctl/programnew.h"
 
 #include "corvane/groups/cdspgroup.h"
+#include "corvane/schedule/schedulemodel.h"
+#include "halyard/console/programdocument.h"
 #include "halyard/programs/layouttable.h"
 #include "halyard/programs/newprogramform.h"
 #include "halyard/programs/programsetup.h"
@@ -131,6 +133,13 @@ int ProgramNew(const Invocation& /*invocation*/, const std::vector<std::string>&
     if (groups.FindDspGroup(state.currentName) < 0 && !groups.AddDspGroup(state.currentName)) {
         return fail(ExitFailed, "cannot add the group to " + groups.GetFileName());
     }
+    // The files the window makes when it first opens the new program.
+    ScheduleModel schedule;
+    halyard::ProgramDocument document(config, schedule);
+    if (!document.InspectProgram(state.currentName)) {
+        return fail(ExitFailed, "The program is not exist: " + state.currentName);
+    }
+    document.EnsureProgramFiles();
     std::cout << ProgramSetup::ProgramFolder(root, state.currentName) << '\n';
     return ExitOk;
 }

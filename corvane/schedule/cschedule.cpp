@@ -1,0 +1,232 @@
+#include "corvane/schedule/cschedule.h"
+
+#include "corvane/controls/prompts.h"
+#include "corvane/schedule/ctimeslotdlg.h"
+#include "corvane/strings/stringtable.h"
+
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+CSchedule::CSchedule(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("timeline"));
+    setProperty("ctrlId", 1059);
+    setFocusPolicy(Qt::ClickFocus);
+    setEnabled(false);
+    ScheduleModel::Hooks hooks;
+    hooks.repaint = [this] { update(); };
+    hooks.showList = [this](int list, const std::vector<std::string>& items, int current) {
+        showList(list, items, current);
+    };
+    hooks.slotAdded = [this](int index) { emit slotAdded(index); };
+    model_.SetHooks(std::move(hooks));
+}
+
+CSchedule::~CSchedule()
+{
+    // The model's hooks point back here.
+    model_.SetHooks({});
+}
+
+void CSchedule::SetListBoxes(QListWidget* video, QListWidget* picture, QListWidget* message)
+{
+    boxes_[0] = video;
+    boxes_[1] = picture;
+    boxes_[2] = message;
+}
+
+void CSchedule::InitSchedule(const std::string& programsFolder, const std::string& name,
+                             QListWidget* video, QListWidget* picture, QListWidget* message)
+{
+    SetListBoxes(video, picture, message);
+    model_.SetClientSize(width(), height());
+    model_.InitSchedule(programsFolder, name);
+    setEnabled(true);
+}
+
+void CSchedule::CloseSchedule()
+{
+    model_.CloseSchedule();
+    setEnabled(false);
+}
+
+void CSchedule::showList(int list, const std::vector<std::string>& items, int current)
+{
+    QListWidget* box = list >= 0 && list < ScheduleModel::nListCount ? boxes_[list] : nullptr;
+    if (box == nullptr) {
+        return;
+    }
+    box->clear();
+    for (const std::string& item : items) {
+        box->addItem(QString::fromStdString(item));
+    }
+    if (current >= 0 && current < box->count()) {
+        box->setCurrentRow(current);
+    }
+}
+
+bool CSchedule::StoreListToArray(std::vector<std::string>& items, const QListWidget* box)
+{
+    if (box == nullptr) {
+        return false;
+    }
+    items.clear();
+    for (int i = 0; i < box->count(); ++i) {
+        items.push_back(box->item(i)->text().toStdString());
+    }
+    return true;
+}
+
+void CSchedule::SetSlotColors(const QColor& selectedFill, const QColor& normalFill,
+                              const QColor& selectedBorder)
+{
+    model_.SetSlotColors(selectedFill, normalFill, selectedBorder);
+}
+
+void CSchedule::SetBkColor(const QColor& colour)
+{
+    model_.backgroundColor = colour;
+    update();
+}
+
+void CSchedule::SetBorderColor(const QColor& colour)
+{
+    model_.borderColor = colour;
+    update();
+}
+
+void CSchedule::tell(int stringId)
+{
+    corvane::Prompts::Tell(corvane::StringTable::Text(stringId), QStringLiteral("Message"));
+}
+
+bool CSchedule::EditSlot(int index)
+{
+    CSchSlot* slot = index >= 0 ? model_.GetSlot(index) : nullptr;
+    if (slot == nullptr) {
+        return false;
+    }
+    std::string mode = slot->strPlayMode;
+    std::int64_t start = slot->tmStart;
+    std::int64_t end = slot->tmEnd;
+    if (ExTimeSlot(mode, start, end, 1, this) != 1) {
+        return true;
+    }
+    return model_.SetSlotTimes(index, start, end, mode);
+}
+
+void CSchedule::OnSlotAdd()
+{
+    std::string mode = "2";
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    const int result = ExTimeSlot(mode, start, end, 0, this);
+    if (result == 0) {
+        tell(9016);
+    } else if (result == 1 && model_.AddSlot(start, end, mode, true) == -1) {
+        tell(9016);
+    }
+}
+
+void CSchedule::OnSlotEdit()
+{
+    if (!EditSlot(model_.nSelected)) {
+        tell(9016);
+    }
+}
+
+void CSchedule::OnSlotDelete()
+{
+    if (model_.DeleteSlot(model_.nSelected)) {
+        model_.nSelected = -1;
+    } else {
+        tell(9017);
+    }
+}
+
+std::unique_ptr<QMenu> CSchedule::ContextMenuAt(const QPoint& pos)
+{
+    auto menu = std::make_unique<QMenu>(QStringLiteral("SLOT"));
+    menu->setObjectName(QStringLiteral("slotMenu"));
+    model_.CheckSelected(pos.x(), pos.y());
+    const bool onSlot = model_.nSelected >= 0;
+    if (!onSlot) {
+        menu->addAction(tr("&Add"), this, &CSchedule::OnSlotAdd)->setData(CmdAdd);
+    } else {
+        menu->addAction(tr("&Delete"), this, &CSchedule::OnSlotDelete)->setData(CmdDelete);
+        menu->addAction(tr("&Edit"), this, &CSchedule::OnSlotEdit)->setData(CmdEdit);
+    }
+    update();
+    model_.OutLists(model_.nSelected, -1, false);
+    return menu;
+}
+
+void CSchedule::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!model_.isOpened()) {
+        return;
+    }
+    std::unique_ptr<QMenu> menu = ContextMenuAt(event->pos());
+    menu->exec(event->globalPos());
+}
+
+void CSchedule::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), model_.backgroundColor);
+    if (model_.GetSlotCount() == 0) {
+        return;
+    }
+    const int inset = model_.frameInset;
+    if (model_.bDefaultMarked) {
+        painter.setPen(QPen(model_.borderColor, model_.penWidth));
+        painter.setBrush(model_.backgroundColor);
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+    for (int i = 0; i < model_.GetSlotCount(); ++i) {
+        const CSchSlot& slot = *model_.GetSlot(i);
+        if (slot.rcSlot.IsEmpty()) {
+            continue;
+        }
+        const QRect box(QPoint(slot.rcSlot.left, slot.rcSlot.top),
+                        QPoint(slot.rcSlot.right - 1, slot.rcSlot.bottom - 1));
+        if (slot.bSelected) {
+            painter.setPen(QPen(slot.selectedBorder, model_.penWidth));
+            painter.setBrush(slot.selectedFill);
+            painter.drawRect(box.adjusted(1, 1, -1, -1));
+        } else {
+            painter.fillRect(box, slot.normalFill);
+        }
+    }
+}
+
+void CSchedule::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The layout sizes the control after a program may have opened.
+    model_.SetClientSize(width(), height());
+    model_.RelayoutSlots();
+}
+
+void CSchedule::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    model_.CheckSelected(at.x(), at.y());
+    update();
+    model_.OutLists(model_.nSelected, -1, false);
+    emit clicked();
+}
+
+void CSchedule::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    model_.bDefaultMarked = false;
+    update();
+}

@@ -1,0 +1,130 @@
+// halyardctl's program commands, run as a program on a temporary console
+// folder that is also the workspace.
+#include "tessel/lists/tests/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    std::string out;
+};
+
+Outcome Halyardctl(const std::string& home, std::vector<std::string> args)
+{
+    args.insert(args.begin(), {HALYARDCTL, "--home", home});
+    std::vector<char*> argv;
+    for (auto& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    Outcome outcome;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {
+        outcome.out.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fds[0]);
+    if (spawned != 0) {
+        return {};
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+class ProgramCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        home.write("config.ini", "[Local]\r\nWEB_PORT=8080\r\n[Server_IP]\r\n"
+                                 "Server_IP_MODE=Advanced\r\nServerIP=127.0.0.1\r\n");
+        std::filesystem::create_directories(home.file("programs/shop"));
+    }
+    Outcome run(std::vector<std::string> args) { return Halyardctl(home.path().string(), args); }
+    std::string read(const std::string& name) const
+    {
+        return TempFolder::read(home.file("programs/shop/" + name));
+    }
+
+    TempFolder home;
+};
+
+TEST_F(ProgramCommands, SlotsWeeklyShowAndSave)
+{
+    EXPECT_EQ(run({"program", "slot", "shop", "add", "08:00:00", "12:00:00"}).status, 0);
+    // Touching the stored end (11:59:59) is fine for 12:00:00 but not earlier.
+    EXPECT_EQ(run({"program", "slot", "shop", "add", "12:00:00", "13:00:00"}).status, 0);
+    EXPECT_EQ(run({"program", "slot", "shop", "add", "11:00:00", "11:30:00"}).status, 4);
+    EXPECT_EQ(run({"program", "slot", "shop", "add", "25:00:00", "26:00:00"}).status, 4);
+    EXPECT_EQ(run({"program", "slot", "shop", "add", "14:00:00", "14:00:00"}).status, 4);
+    EXPECT_EQ(run({"program", "weekly", "shop", "0111110"}).status, 0);
+    EXPECT_EQ(run({"program", "weekly", "shop"}).out, "0111110\n");
+    EXPECT_EQ(run({"program", "weekly", "shop", "01"}).status, 64);
+    EXPECT_EQ(read("slist"),
+              "default movie_list=list_video message1_list=list_txt image1_list=list_pic "
+              "instmsg_list=list_im pl=2\r\nweekly=0111110\r\n"
+              "timeslot st=08:00:00 et=11:59:59 movie_list=video080000 message1_list=msg080000 "
+              "image1_list=pic080000 pl=2\r\n"
+              "timeslot st=12:00:00 et=12:59:59 movie_list=video120000 message1_list=msg120000 "
+              "image1_list=pic120000 pl=2\r\n");
+    home.write("programs/shop/video120000", "video f=01000000000001.mpg\r\n");
+    const std::string shown = run({"program", "show", "shop"}).out;
+    EXPECT_NE(shown.find("weekly 0111110\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("slot 12:00:00 12:59:59 mode=2\n  video video120000\n"
+                         "    video f=01000000000001.mpg\n"),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(run({"program", "save", "shop"}).status, 0);
+    EXPECT_EQ(read("orderlist"), "BASEURL 127.0.0.1:8080/media_db\r\n01000000000001.mpg 800 "
+                                 "127.0.0.1:8080/media_db/video/01000000000001.mpg\r\n");
+    EXPECT_EQ(read("temp"), read("orderlist"));
+
+    EXPECT_EQ(run({"program", "slot", "shop", "delete", "09:00:00"}).status, 4);
+    EXPECT_EQ(run({"program", "slot", "shop", "delete", "12:00:00"}).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(home.file("programs/shop/video120000")));
+    EXPECT_EQ(read("orderlist"), "BASEURL 127.0.0.1:8080/media_db\r\n");
+}
+
+TEST_F(ProgramCommands, UsageMissingProgramsAndNew)
+{
+    EXPECT_EQ(run({"program"}).status, 64);
+    EXPECT_EQ(run({"program", "bogus", "shop"}).status, 64);
+    EXPECT_EQ(run({"program", "show", "nothere"}).status, 4);
+    EXPECT_EQ(run({"program", "save", "nothere"}).status, 4);
+}
+
+TEST_F(ProgramCommands, NewProgramIsReadyToShowAndSave)
+{
+    ASSERT_EQ(run({"program", "new", "fresh"}).status, 0);
+    EXPECT_EQ(run({"program", "new", "fresh"}).status, 4); // never covers a program
+    EXPECT_EQ(run({"program", "show", "fresh"}).status, 0);
+    EXPECT_EQ(run({"program", "save", "fresh"}).status, 0);
+}
+
+} // namespace
