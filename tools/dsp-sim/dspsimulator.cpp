@@ -620,6 +620,12 @@ std::optional<std::string> DspSimulator::value(Store store, const std::string& k
     return it->second;
 }
 
+void DspSimulator::eraseValue(Store store, const std::string& key)
+{
+    std::lock_guard lock(m_mutex);
+    m_stores[static_cast<int>(store)].erase(key);
+}
+
 void DspSimulator::setStatusText(const std::string& status)
 {
     std::lock_guard lock(m_mutex);

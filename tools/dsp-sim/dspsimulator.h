@@ -62,6 +62,8 @@ public:
     void setSecurity(bool enabled, const std::string& key);
     void setValue(Store store, const std::string& key, const std::string& value);
     std::optional<std::string> value(Store store, const std::string& key) const;
+    // Forgets the key: asking for it is then refused.
+    void eraseValue(Store store, const std::string& key);
     void setStatusText(const std::string& status);
     void setVersionText(const std::string& version);
     void setDiskTexts(const std::string& first, const std::string& second);
