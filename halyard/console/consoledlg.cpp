@@ -6,6 +6,7 @@
 #include "corvane/controls/exchangelayout.h"
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/login/changepasswddlg.h"
+#include "halyard/console/clientpanel.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/serverlog.h"
@@ -275,6 +276,10 @@ CConsoleDlg::CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent)
     keys_ = new CConsoleKeyFilter(this, {ctrl::Volume, ctrl::VideoRepeat},
                                   [this] { emit deleteRequested(); });
     connect(this, &CConsoleDlg::deleteRequested, this, [this] { model_.DeleteSelected(); });
+    // The mode and slot switches activate the group through the client panel.
+    CConsoleModel::Hooks hooks;
+    hooks.activateGroup = [this](const QString& group) { clientPanel_->ActivateGroup(group); };
+    model_.SetHooks(std::move(hooks));
 }
 
 CConsoleDlg::~CConsoleDlg()
@@ -389,37 +394,13 @@ QWidget* CConsoleDlg::buildCommandBar()
 
 QWidget* CConsoleDlg::buildClientPanel()
 {
-    auto* panel = make<QGroupBox>(0, "clientPanel", tr("Clients"));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setSpacing(6);
-
-    auto* groupRow = new QHBoxLayout;
-    groupBox_ = make<corvane::CKMComboBox>(ctrl::GroupBox, "groupBox");
-    groupBox_->setPlaceholderText(tr("Select a group"));
-    groupBox_->setToolTip(tr("The groups of players"));
-    groupRow->addWidget(groupBox_, 1);
-    auto* editGroup = smallButton(ctrl::EditGroup, "editGroup", tr("Edit"));
-    auto* deleteGroup = smallButton(ctrl::DeleteGroup, "deleteGroup", tr("Delete"));
-    auto* status = smallButton(ctrl::ClientStatus, "clientStatus", tr("Status"));
-    auto* logs = smallButton(ctrl::GroupLogReports, "groupLogReports", tr("Logs"));
-    for (corvane::CSkinButton* button : {editGroup, deleteGroup, status, logs}) {
-        button->setEnabled(false);
-        groupRow->addWidget(button);
-    }
-    layout->addLayout(groupRow);
-
-    auto* clients = make<QListWidget>(ctrl::ClientList, "clientList");
-    clients->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    layout->addWidget(clients, 1);
-
-    layout->addLayout(pendingRow(
-        {{ctrl::AddClient, "addClient", tr("Add Client"), tr("Add a player to the group")},
-         {ctrl::DelClient, "delClient", tr("Del"), tr("Remove the selected player from the group")},
-         {ctrl::ViewClient, "viewClient", tr("View"), tr("Show the selected player's details")}},
-        plainButton));
-
-    connect(groupBox_, &QComboBox::currentIndexChanged, this, &CConsoleDlg::onGroupChanged);
-    return panel;
+    clientPanel_ = new CClientPanel(model_.Groups(), model_.Config());
+    groupBox_ = clientPanel_->GroupBox();
+    connect(clientPanel_, &CClientPanel::groupChosen, this, &CConsoleDlg::onGroupChanged);
+    connect(clientPanel_, &CClientPanel::groupDeleted, this, &CConsoleDlg::onGroupDeleted);
+    connect(clientPanel_, &CClientPanel::clientSelected, this,
+            [this] { panels_->setCurrentWidget(clientPanel_->DetailsPanel()); });
+    return clientPanel_;
 }
 
 QWidget* CConsoleDlg::buildLibrary()
@@ -470,13 +451,7 @@ QWidget* CConsoleDlg::buildLibrary()
                                       tr("Turn the previewed picture clockwise")},
                                      {ctrl::RotateConfirm, "rotateConfirm", tr("confirm"),
                                       tr("Keep the turned picture in the library")}}));
-    panels_->addWidget(detailsPanel(
-        "clientDetailsPanel", {tr("ClientIp:"), tr("ClientName:")},
-        {{ctrl::ClientConfig, "clientConfig", tr("ClientConfig"),
-          tr("Export the player's network configuration")},
-         {ctrl::ClientInformation, "clientInformation", tr("Information"),
-          tr("Show the player's information")},
-         {ctrl::ClientLog, "clientLog", tr("ClientLog"), tr("Get the player's play-log report")}}));
+    panels_->addWidget(clientPanel_->DetailsPanel());
 
     auto* entry = new QWidget;
     entry->setObjectName(QStringLiteral("entrySettingsPanel"));
@@ -706,8 +681,7 @@ void CConsoleDlg::Initialize()
     start_ = model_.Start(serverLog_->Sink());
 
     updatingBoxes_ = true;
-    model_.Groups().ListGroup(groupBox_);
-    groupBox_->setCurrentIndex(-1);
+    clientPanel_->ListGroups();
     modeBox_->setCurrentIndex(0);
     updatingBoxes_ = false;
 
@@ -769,14 +743,14 @@ void CConsoleDlg::showGroupState()
     Control(ctrl::PictureList)->parentWidget()->setVisible(updateMode);
 }
 
-void CConsoleDlg::onGroupChanged(int index)
+void CConsoleDlg::onGroupChanged(const QString& group)
 {
-    if (updatingBoxes_ || index < 0) {
+    if (updatingBoxes_) {
         return;
     }
-    model_.GroupSelected(groupBox_->itemText(index));
+    model_.GroupSelected(group);
     if (auto* timeline = qobject_cast<QLabel*>(Control(ctrl::Timeline))) {
-        timeline->setText(tr("Time slots of %1").arg(groupBox_->itemText(index)));
+        timeline->setText(tr("Time slots of %1").arg(group));
     }
     updatingBoxes_ = true;
     modeBox_->setCurrentIndex(0);
@@ -785,7 +759,20 @@ void CConsoleDlg::onGroupChanged(int index)
         slotTabs_->addTab(tr("Event Slot"));
     }
     updatingBoxes_ = false;
+    clientPanel_->ActivateGroup(group);
     showGroupState();
+}
+
+void CConsoleDlg::onGroupDeleted()
+{
+    // No program is open any more.
+    model_.SetProgramChanged(false);
+    for (int id : {ctrl::VideoList, ctrl::PictureList, ctrl::MessageList}) {
+        Control(id)->parentWidget()->hide();
+    }
+    for (int id : {ctrl::Timeline, ctrl::Weekly, ctrl::SlotTabs}) {
+        Control(id)->setEnabled(false);
+    }
 }
 
 void CConsoleDlg::onModeChanged(int index)

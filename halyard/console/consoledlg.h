@@ -16,6 +16,7 @@ class QWidget;
 
 namespace halyard {
 
+class CClientPanel;
 class CConsoleKeyFilter;
 class CServerLog;
 
@@ -41,6 +42,7 @@ public:
     void ArrangePreviews(int layout);
     // The preview windows in the order ExChangeLayout gets them.
     const std::array<QWidget*, 4>& Previews() const { return previews_; }
+    CClientPanel& ClientPanel() const { return *clientPanel_; }
 
 public slots:
     void reject() override; // the close box: the quit question
@@ -60,7 +62,8 @@ private:
 
     void onQuit();
     void onModeChanged(int index);
-    void onGroupChanged(int index);
+    void onGroupChanged(const QString& group);
+    void onGroupDeleted();
     void onSlotTabChanged(int index);
     void showGroupState();
 
@@ -68,6 +71,7 @@ private:
     CConsoleModel::StartResult start_;
     CConsoleKeyFilter* keys_ = nullptr;
     CServerLog* serverLog_ = nullptr;
+    CClientPanel* clientPanel_ = nullptr;
 
     QComboBox* groupBox_ = nullptr;
     QComboBox* modeBox_ = nullptr;

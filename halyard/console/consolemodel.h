@@ -71,6 +71,7 @@ public:
 
     // The groups and their clients (Group.dsp of the workspace).
     CDspGroup& Groups() { return *groups_; }
+    tessel::CConsoleConfig& Config() { return config_; }
 
     // --- modes ---
     Mode CurrentMode() const { return mode_; }
