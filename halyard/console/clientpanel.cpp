@@ -193,7 +193,8 @@ void CClientPanel::ActivateGroup(const QString& group)
     actions_.EnsureDefaultPorts(all);
     emit programRequested(group);
     listClients();
-    addClient_->setEnabled(true);
+    // Clients are added to the selected group; without one there is none to add to.
+    addClient_->setEnabled(groupBox_->currentIndex() >= 0);
 }
 
 void CClientPanel::listClients()

@@ -118,30 +118,32 @@ struct PlayerSettings
 
 using Players = std::vector<std::unique_ptr<dspsim::DspSimulator>>;
 
-// count players on consecutive ports from port (0: from a free one, tried a
-// few times over when a port in the run is taken meanwhile).
+// count players on consecutive ports from port. With port 0 the run starts
+// at a free port, and moves on past any port of it that is taken.
 bool startPlayers(Players& players, int count, int port, const std::string& address,
                   const PlayerSettings& settings)
 {
-    const int attempts = port == 0 ? 20 : 1;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    int first = port;
+    for (int attempt = 0; attempt < (port == 0 ? 1000 : 1); ++attempt) {
         players.clear();
-        int first = port;
-        bool ok = true;
-        for (int i = 0; i < count && ok; ++i) {
+        int failed = -1;
+        for (int i = 0; i < count && failed < 0; ++i) {
             auto sim = std::make_unique<dspsim::DspSimulator>();
             sim->setAddress(address);
             settings.apply(*sim);
             const int wanted = i == 0 ? first : first + i;
-            ok = wanted <= 65535 && sim->start(static_cast<std::uint16_t>(wanted));
-            if (ok && i == 0) {
+            if (wanted > 65535 || !sim->start(static_cast<std::uint16_t>(wanted))) {
+                failed = wanted;
+            } else if (i == 0) {
                 first = sim->port();
             }
             players.push_back(std::move(sim));
         }
-        if (ok) {
+        if (failed < 0) {
             return true;
         }
+        // Past the taken port, or a fresh free one when the run left the range.
+        first = failed + count <= 65535 && failed > 0 ? failed + 1 : 0;
     }
     players.clear();
     return false;
