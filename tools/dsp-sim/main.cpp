@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,12 +119,30 @@ struct PlayerSettings
 
 using Players = std::vector<std::unique_ptr<dspsim::DspSimulator>>;
 
-// count players on consecutive ports from port. With port 0 the run starts
-// at a free port, and moves on past any port of it that is taken.
+// The first port of the range the system hands out for outgoing
+// connections; ports there come and go (and linger in TIME_WAIT).
+int ephemeralLow()
+{
+    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+    int low = 32768;
+    range >> low;
+    return low > 2048 ? low : 32768;
+}
+
+// count players on consecutive ports from port. With port 0 one player
+// takes any free port; a run of players starts below the range of outgoing
+// connections, where a run of free ports can be found, and moves on past
+// any port of it that is taken.
 bool startPlayers(Players& players, int count, int port, const std::string& address,
                   const PlayerSettings& settings)
 {
+    const int low = 1024;
+    const int high = ephemeralLow() - count;
+    std::mt19937 random(std::random_device{}());
     int first = port;
+    if (port == 0 && count > 1 && high > low) {
+        first = std::uniform_int_distribution<int>(low, high)(random);
+    }
     for (int attempt = 0; attempt < (port == 0 ? 1000 : 1); ++attempt) {
         players.clear();
         int failed = -1;
@@ -142,8 +161,10 @@ bool startPlayers(Players& players, int count, int port, const std::string& addr
         if (failed < 0) {
             return true;
         }
-        // Past the taken port, or a fresh free one when the run left the range.
-        first = failed + count <= 65535 && failed > 0 ? failed + 1 : 0;
+        first = failed + 1;
+        if (first + count > 65536 || (count > 1 && first > high && high > low)) {
+            first = count > 1 && high > low ? low : 0;
+        }
     }
     players.clear();
     return false;
