@@ -221,7 +221,6 @@ void CClientPanel::onClientRowChanged(int row)
     clientIp_->setText(QString::fromStdString(ip));
     clientName_->setText(QString::fromStdString(name));
     emit clientSelected();
-    details_->show();
     delClient_->setEnabled(true);
     view_->setEnabled(true);
 }
