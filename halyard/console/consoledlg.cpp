@@ -400,6 +400,16 @@ QWidget* CConsoleDlg::buildClientPanel()
     connect(clientPanel_, &CClientPanel::groupDeleted, this, &CConsoleDlg::onGroupDeleted);
     connect(clientPanel_, &CClientPanel::clientSelected, this,
             [this] { panels_->setCurrentWidget(clientPanel_->DetailsPanel()); });
+    // Publishing talks to players too: not while the panel does.
+    connect(clientPanel_, &CClientPanel::busyChanged, this, [this](bool busy) {
+        QWidget* update = Control(ctrl::Update);
+        if (busy) {
+            updateWasEnabled_ = update->isEnabled();
+            update->setEnabled(false);
+        } else {
+            update->setEnabled(updateWasEnabled_);
+        }
+    });
     return clientPanel_;
 }
 

@@ -82,6 +82,7 @@ private:
     std::array<QWidget*, 4> previews_{};
     std::vector<LayoutTable::PreviewRects> previewRects_;
     bool updatingBoxes_ = false;
+    bool updateWasEnabled_ = false;
 };
 
 } // namespace halyard
