@@ -7,6 +7,7 @@
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/login/changepasswddlg.h"
 #include "corvane/schedule/cschedule.h"
+#include "halyard/console/clientpanel.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/programeditor.h"
@@ -262,6 +263,10 @@ CConsoleDlg::CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent)
     keys_ = new CConsoleKeyFilter(this, {ctrl::Volume, ctrl::VideoRepeat},
                                   [this] { emit deleteRequested(); });
     connect(this, &CConsoleDlg::deleteRequested, this, [this] { model_.DeleteSelected(); });
+    // The mode and slot switches activate the group through the client panel.
+    CConsoleModel::Hooks hooks;
+    hooks.activateGroup = [this](const QString& group) { clientPanel_->ActivateGroup(group); };
+    model_.SetHooks(std::move(hooks));
 }
 
 CConsoleDlg::~CConsoleDlg()
@@ -377,37 +382,24 @@ QWidget* CConsoleDlg::buildCommandBar()
 
 QWidget* CConsoleDlg::buildClientPanel()
 {
-    auto* panel = make<QGroupBox>(0, "clientPanel", tr("Clients"));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setSpacing(6);
-
-    auto* groupRow = new QHBoxLayout;
-    groupBox_ = make<corvane::CKMComboBox>(ctrl::GroupBox, "groupBox");
-    groupBox_->setPlaceholderText(tr("Select a group"));
-    groupBox_->setToolTip(tr("The groups of players"));
-    groupRow->addWidget(groupBox_, 1);
-    auto* editGroup = smallButton(ctrl::EditGroup, "editGroup", tr("Edit"));
-    auto* deleteGroup = smallButton(ctrl::DeleteGroup, "deleteGroup", tr("Delete"));
-    auto* status = smallButton(ctrl::ClientStatus, "clientStatus", tr("Status"));
-    auto* logs = smallButton(ctrl::GroupLogReports, "groupLogReports", tr("Logs"));
-    for (corvane::CSkinButton* button : {editGroup, deleteGroup, status, logs}) {
-        button->setEnabled(false);
-        groupRow->addWidget(button);
-    }
-    layout->addLayout(groupRow);
-
-    auto* clients = make<QListWidget>(ctrl::ClientList, "clientList");
-    clients->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    layout->addWidget(clients, 1);
-
-    layout->addLayout(pendingRow(
-        {{ctrl::AddClient, "addClient", tr("Add Client"), tr("Add a player to the group")},
-         {ctrl::DelClient, "delClient", tr("Del"), tr("Remove the selected player from the group")},
-         {ctrl::ViewClient, "viewClient", tr("View"), tr("Show the selected player's details")}},
-        plainButton));
-
-    connect(groupBox_, &QComboBox::currentIndexChanged, this, &CConsoleDlg::onGroupChanged);
-    return panel;
+    clientPanel_ = new CClientPanel(model_.Groups(), model_.Config());
+    groupBox_ = clientPanel_->GroupBox();
+    connect(clientPanel_, &CClientPanel::groupChosen, this, &CConsoleDlg::onGroupChanged);
+    connect(clientPanel_, &CClientPanel::groupDeleted, this, &CConsoleDlg::onGroupDeleted);
+    connect(clientPanel_, &CClientPanel::programRequested, this, &CConsoleDlg::openProgram);
+    connect(clientPanel_, &CClientPanel::clientSelected, this,
+            [this] { panels_->setCurrentWidget(clientPanel_->DetailsPanel()); });
+    // Publishing talks to players too: not while the panel does.
+    connect(clientPanel_, &CClientPanel::busyChanged, this, [this](bool busy) {
+        QWidget* update = Control(ctrl::Update);
+        if (busy) {
+            updateWasEnabled_ = update->isEnabled();
+            update->setEnabled(false);
+        } else {
+            update->setEnabled(updateWasEnabled_);
+        }
+    });
+    return clientPanel_;
 }
 
 QWidget* CConsoleDlg::buildLibrary()
@@ -458,13 +450,7 @@ QWidget* CConsoleDlg::buildLibrary()
                                       tr("Turn the previewed picture clockwise")},
                                      {ctrl::RotateConfirm, "rotateConfirm", tr("confirm"),
                                       tr("Keep the turned picture in the library")}}));
-    panels_->addWidget(detailsPanel(
-        "clientDetailsPanel", {tr("ClientIp:"), tr("ClientName:")},
-        {{ctrl::ClientConfig, "clientConfig", tr("ClientConfig"),
-          tr("Export the player's network configuration")},
-         {ctrl::ClientInformation, "clientInformation", tr("Information"),
-          tr("Show the player's information")},
-         {ctrl::ClientLog, "clientLog", tr("ClientLog"), tr("Get the player's play-log report")}}));
+    panels_->addWidget(clientPanel_->DetailsPanel());
 
     auto* entry = new QWidget;
     entry->setObjectName(QStringLiteral("entrySettingsPanel"));
@@ -651,8 +637,7 @@ void CConsoleDlg::Initialize()
     start_ = model_.Start(serverLog_->Sink());
 
     updatingBoxes_ = true;
-    model_.Groups().ListGroup(groupBox_);
-    groupBox_->setCurrentIndex(-1);
+    clientPanel_->ListGroups();
     modeBox_->setCurrentIndex(0);
     updatingBoxes_ = false;
 
@@ -742,13 +727,13 @@ void CConsoleDlg::showGroupState()
     editor_->ShowLists(!updateMode);
 }
 
-void CConsoleDlg::onGroupChanged(int index)
+void CConsoleDlg::onGroupChanged(const QString& group)
 {
-    if (updatingBoxes_ || index < 0) {
+    if (updatingBoxes_) {
         return;
     }
     editor_->SaveProgram();
-    model_.GroupSelected(groupBox_->itemText(index));
+    model_.GroupSelected(group);
     editor_->Document().SetInstantMessage(false);
     updatingBoxes_ = true;
     modeBox_->setCurrentIndex(0);
@@ -757,7 +742,8 @@ void CConsoleDlg::onGroupChanged(int index)
         slotTabs_->addTab(tr("Event Slot"));
     }
     updatingBoxes_ = false;
-    openProgram(groupBox_->itemText(index));
+    // The activation steps end with the request to open the group's program.
+    clientPanel_->ActivateGroup(group);
     showGroupState();
 }
 
@@ -790,6 +776,18 @@ void CConsoleDlg::onProgramOpened(const QString& name)
     Control(ctrl::Update)->show();
     Control(ctrl::Save)->setEnabled(true);
     setWindowTitle(name + QStringLiteral("-") + QLatin1String(kVersion));
+}
+
+void CConsoleDlg::onGroupDeleted()
+{
+    // No program is open any more.
+    model_.SetProgramChanged(false);
+    for (int id : {ctrl::VideoList, ctrl::PictureList, ctrl::MessageList}) {
+        Control(id)->parentWidget()->hide();
+    }
+    for (int id : {ctrl::Timeline, ctrl::Weekly, ctrl::SlotTabs}) {
+        Control(id)->setEnabled(false);
+    }
 }
 
 void CConsoleDlg::onModeChanged(int index)
@@ -826,7 +824,7 @@ void CConsoleDlg::onConfiguration()
             total->setText(QString::number(ConfigSettings::LibrarySize(config_.MediaFolder())));
         }
     };
-    hooks.selectGroup = [this] { onGroupChanged(groupBox_->currentIndex()); };
+    hooks.selectGroup = [this] { onGroupChanged(groupBox_->currentText()); };
     CConfig dialog(config_, std::move(hooks), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;

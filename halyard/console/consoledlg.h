@@ -16,6 +16,7 @@ class QWidget;
 
 namespace halyard {
 
+class CClientPanel;
 class CConsoleKeyFilter;
 class CServerLog;
 class ProgramEditor;
@@ -43,6 +44,7 @@ public:
     void ArrangePreviews(int layout);
     // The preview windows in the order ExChangeLayout gets them.
     const std::array<QWidget*, 4>& Previews() const { return previews_; }
+    CClientPanel& ClientPanel() const { return *clientPanel_; }
 
 public slots:
     void reject() override; // the close box: the quit question
@@ -63,7 +65,8 @@ private:
     void onQuit();
     void onConfiguration();
     void onModeChanged(int index);
-    void onGroupChanged(int index);
+    void onGroupChanged(const QString& group);
+    void onGroupDeleted();
     void onSlotTabChanged(int index);
     void showGroupState();
     void openProgram(const QString& name);
@@ -75,6 +78,7 @@ private:
     CConsoleKeyFilter* keys_ = nullptr;
     CServerLog* serverLog_ = nullptr;
     ProgramEditor* editor_ = nullptr;
+    CClientPanel* clientPanel_ = nullptr;
 
     QComboBox* groupBox_ = nullptr;
     QComboBox* modeBox_ = nullptr;
@@ -85,6 +89,7 @@ private:
     std::array<QWidget*, 4> previews_{};
     std::vector<LayoutTable::PreviewRects> previewRects_;
     bool updatingBoxes_ = false;
+    bool updateWasEnabled_ = false;
 };
 
 } // namespace halyard

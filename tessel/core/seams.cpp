@@ -1,7 +1,9 @@
 #include "tessel/core/seams.h"
 
+#include <atomic>
 #include <iostream>
 #include <mutex>
+#include <thread>
 
 namespace tessel {
 namespace {
@@ -9,6 +11,8 @@ namespace {
 // The pump and message sink belong to the user-interface thread; the clock
 // may be read from server threads, so it is guarded.
 EventPump g_pump;
+// Only the thread that set the pump reads g_pump; the others see this id first.
+std::atomic<std::thread::id> g_pumpThread;
 MessageSink g_sink;
 std::mutex g_clockMutex;
 Clock g_clock;
@@ -17,11 +21,19 @@ Clock g_clock;
 
 void SetEventPump(EventPump pump)
 {
+    // No thread owns the pump while it changes.
+    g_pumpThread = std::thread::id();
     g_pump = std::move(pump);
+    if (g_pump) {
+        g_pumpThread = std::this_thread::get_id();
+    }
 }
 
 void PumpEvents()
 {
+    if (g_pumpThread.load() != std::this_thread::get_id()) {
+        return;
+    }
     if (g_pump) {
         g_pump();
     }

@@ -12,6 +12,8 @@
 namespace tessel {
 
 // --- Event pump: called between the short waits of a player command. ---
+// The pump belongs to the thread that set it: PumpEvents on any other thread
+// (a worker with its own player link) does nothing.
 using EventPump = std::function<void()>;
 TESSEL_API void SetEventPump(EventPump pump); // empty: no pump
 TESSEL_API void PumpEvents();

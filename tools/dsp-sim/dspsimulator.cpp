@@ -231,7 +231,7 @@ bool DspSimulator::start(std::uint16_t port)
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::inet_pton(AF_INET, m_address.c_str(), &addr.sin_addr);
     socklen_t len = sizeof addr;
     if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
         ::listen(m_listenFd, 64) != 0 ||
@@ -241,6 +241,18 @@ bool DspSimulator::start(std::uint16_t port)
     }
     m_port = ntohs(addr.sin_port);
     m_acceptThread = std::thread([this] { acceptLoop(); });
+    return true;
+}
+
+bool DspSimulator::setAddress(const std::string& address)
+{
+    in_addr parsed{};
+    // Tests and tools stay on this machine: the loopback network only.
+    if (::inet_pton(AF_INET, address.c_str(), &parsed) != 1 ||
+        (ntohl(parsed.s_addr) >> 24) != 127) {
+        return false;
+    }
+    m_address = address;
     return true;
 }
 
@@ -628,6 +640,12 @@ std::optional<std::string> DspSimulator::value(Store store, const std::string& k
         return std::nullopt;
     }
     return it->second;
+}
+
+void DspSimulator::eraseValue(Store store, const std::string& key)
+{
+    std::lock_guard lock(m_mutex);
+    m_stores[static_cast<int>(store)].erase(key);
 }
 
 void DspSimulator::setStatusText(const std::string& status)

@@ -52,8 +52,13 @@ public:
     DspSimulator(const DspSimulator&) = delete;
     DspSimulator& operator=(const DspSimulator&) = delete;
 
-    // Listens on 127.0.0.1:port; 0 picks a free port. False if it cannot bind.
+    // Listens on 127.0.0.1:port (or the address set below); 0 picks a free
+    // port. False if it cannot bind.
     bool start(std::uint16_t port = 0);
+    // Another loopback address to listen on (127.0.0.0/8 only); false, and
+    // nothing changed, for any other text. Takes effect at start.
+    bool setAddress(const std::string& address);
+    const std::string& address() const { return m_address; }
     void stop();
     std::uint16_t port() const { return m_port; }
 
@@ -62,6 +67,8 @@ public:
     void setSecurity(bool enabled, const std::string& key);
     void setValue(Store store, const std::string& key, const std::string& value);
     std::optional<std::string> value(Store store, const std::string& key) const;
+    // Forgets the key: asking for it is then refused.
+    void eraseValue(Store store, const std::string& key);
     void setStatusText(const std::string& status);
     void setVersionText(const std::string& version);
     void setDiskTexts(const std::string& first, const std::string& second);
@@ -156,6 +163,7 @@ private:
     int m_replies = 0;
 
     std::uint16_t m_port = 0;
+    std::string m_address = "127.0.0.1";
     int m_listenFd = -1;
     int m_wakePipe[2] = {-1, -1}; // written once on stop; every loop polls it
     std::atomic<bool> m_stopping{false};

@@ -8,7 +8,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,8 +23,14 @@ void usage()
                  "Listens on 127.0.0.1:P (0 or none: a free port), prints the port on the first\n"
                  "line and runs until SIGINT or SIGTERM.\n\n"
                  "  --port P          port to listen on\n"
+                 "  --address A       listen on A instead (127.0.0.0/8 only)\n"
+                 "  --players N       N independent players on N consecutive ports from P,\n"
+                 "                    each with its own stores; prints each port on a line\n"
                  "  --key K           require the security key K\n"
                  "  --status TEXT     status text (default \"Playing\")\n"
+                 "  --version TEXT    firmware version, sent behind its two-digit length\n"
+                 "  --disk USED TOTAL used and total storage in kilobytes, each sent behind\n"
+                 "                    its two-digit length as players do\n"
                  "  --log FILE        play log to serve (default: a sample of two clips)\n"
                  "  --log-dir DIR     serve DIR/PORT.log where it exists (PORT: the port\n"
                  "                    listened on), so each simulated player has its own log\n"
@@ -41,12 +52,138 @@ bool toInt(const std::string& text, int& out)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+bool allDigits(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A text behind its two-digit decimal length, the way players send their
+// version and storage texts (and the console cuts them).
+std::optional<std::string> withLength(const std::string& text)
+{
+    if (text.size() > 99) {
+        return std::nullopt;
+    }
+    return (text.size() < 10 ? "0" : "") + std::to_string(text.size()) + text;
+}
+
+// Everything each simulated player is told by the command line. Every
+// player of --players gets the same settings, applied to its own simulator.
+struct PlayerSettings
+{
+    std::optional<std::string> key;
+    std::optional<std::string> status;
+    std::optional<std::string> version; // as sent
+    std::optional<std::pair<std::string, std::string>> disk;
+    std::optional<std::string> playLog;
+    std::optional<std::string> logDir; // DIR/PORT.log per player
+    int delayMs = 0;
+    dspsim::Greeting greeting = dspsim::Greeting::Normal;
+    bool silent = false;
+    bool wrongChecksum = false;
+    std::map<std::string, std::string> canned;
+    std::optional<std::string> closeCode;
+    std::optional<std::string> contentDir;
+
+    void apply(dspsim::DspSimulator& sim) const
+    {
+        if (key) {
+            sim.setSecurity(true, *key);
+        }
+        if (status) {
+            sim.setStatusText(*status);
+        }
+        if (version) {
+            sim.setVersionText(*version);
+        }
+        if (disk) {
+            sim.setDiskTexts(disk->first, disk->second);
+        }
+        if (playLog) {
+            sim.setPlayLog(*playLog);
+        }
+        if (logDir) {
+            sim.setLogFolder(*logDir);
+        }
+        if (delayMs > 0) {
+            sim.setReplyDelay(std::chrono::milliseconds(delayMs));
+        }
+        sim.setGreeting(greeting);
+        sim.setSilent(silent);
+        sim.setWrongChecksum(wrongChecksum);
+        for (const auto& [code, text] : canned) {
+            sim.setCannedReply(code, text);
+        }
+        if (closeCode) {
+            sim.closeDuringNextReply(*closeCode);
+        }
+        if (contentDir) {
+            sim.setContentFetcher(std::make_unique<dspsim::HttpFetcher>(*contentDir));
+        }
+    }
+};
+
+using Players = std::vector<std::unique_ptr<dspsim::DspSimulator>>;
+
+// The first port of the range the system hands out for outgoing
+// connections; ports there come and go (and linger in TIME_WAIT).
+int ephemeralLow()
+{
+    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+    int low = 32768;
+    range >> low;
+    return low > 2048 ? low : 32768;
+}
+
+// count players on consecutive ports from port. With port 0 one player
+// takes any free port; a run of players starts below the range of outgoing
+// connections, where a run of free ports can be found, and moves on past
+// any port of it that is taken.
+bool startPlayers(Players& players, int count, int port, const std::string& address,
+                  const PlayerSettings& settings)
+{
+    const int low = 1024;
+    const int high = ephemeralLow() - count;
+    std::mt19937 random(std::random_device{}());
+    int first = port;
+    if (port == 0 && count > 1 && high > low) {
+        first = std::uniform_int_distribution<int>(low, high)(random);
+    }
+    for (int attempt = 0; attempt < (port == 0 ? 1000 : 1); ++attempt) {
+        players.clear();
+        int failed = -1;
+        for (int i = 0; i < count && failed < 0; ++i) {
+            auto sim = std::make_unique<dspsim::DspSimulator>();
+            sim->setAddress(address);
+            settings.apply(*sim);
+            const int wanted = i == 0 ? first : first + i;
+            if (wanted > 65535 || !sim->start(static_cast<std::uint16_t>(wanted))) {
+                failed = wanted;
+            } else if (i == 0) {
+                first = sim->port();
+            }
+            players.push_back(std::move(sim));
+        }
+        if (failed < 0) {
+            return true;
+        }
+        first = failed + 1;
+        if (first + count > 65536 || (count > 1 && first > high && high > low)) {
+            first = count > 1 && high > low ? low : 0;
+        }
+    }
+    players.clear();
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    dspsim::DspSimulator sim;
+    PlayerSettings settings;
     int port = 0;
+    int players = 1;
+    std::string address = "127.0.0.1";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&](std::string& out) {
@@ -66,16 +203,42 @@ int main(int argc, char** argv)
                 std::cerr << "dsp-sim: bad port\n";
                 return 64;
             }
+        } else if (arg == "--address") {
+            dspsim::DspSimulator probe;
+            if (!next(value) || !probe.setAddress(value)) {
+                std::cerr << "dsp-sim: --address takes a loopback address (127.0.0.0/8)\n";
+                return 64;
+            }
+            address = value;
+        } else if (arg == "--players") {
+            if (!next(value) || !toInt(value, players) || players < 1 || players > 10000) {
+                std::cerr << "dsp-sim: bad player count\n";
+                return 64;
+            }
         } else if (arg == "--key") {
             if (!next(value)) {
                 return 64;
             }
-            sim.setSecurity(true, value);
+            settings.key = value;
         } else if (arg == "--status") {
             if (!next(value)) {
                 return 64;
             }
-            sim.setStatusText(value);
+            settings.status = value;
+        } else if (arg == "--version") {
+            if (!next(value) || !withLength(value)) {
+                std::cerr << "dsp-sim: --version needs a text of at most 99 characters\n";
+                return 64;
+            }
+            settings.version = withLength(value);
+        } else if (arg == "--disk") {
+            std::string total;
+            if (!next(value) || !next(total) || !allDigits(value) || !allDigits(total) ||
+                !withLength(value) || !withLength(total)) {
+                std::cerr << "dsp-sim: --disk needs USED and TOTAL in kilobytes\n";
+                return 64;
+            }
+            settings.disk = std::make_pair(*withLength(value), *withLength(total));
         } else if (arg == "--log") {
             if (!next(value)) {
                 return 64;
@@ -85,27 +248,27 @@ int main(int argc, char** argv)
                 std::cerr << "dsp-sim: cannot read " << value << '\n';
                 return 1;
             }
-            sim.setPlayLog(std::string(std::istreambuf_iterator<char>(in), {}));
+            settings.playLog = std::string(std::istreambuf_iterator<char>(in), {});
         } else if (arg == "--log-dir") {
             if (!next(value)) {
                 return 64;
             }
-            sim.setLogFolder(value);
+            settings.logDir = value;
         } else if (arg == "--delay") {
             int ms = 0;
             if (!next(value) || !toInt(value, ms) || ms < 0) {
                 std::cerr << "dsp-sim: bad delay\n";
                 return 64;
             }
-            sim.setReplyDelay(std::chrono::milliseconds(ms));
+            settings.delayMs = ms;
         } else if (arg == "--no-greeting") {
-            sim.setGreeting(dspsim::Greeting::None);
+            settings.greeting = dspsim::Greeting::None;
         } else if (arg == "--wrong-greeting") {
-            sim.setGreeting(dspsim::Greeting::Wrong);
+            settings.greeting = dspsim::Greeting::Wrong;
         } else if (arg == "--silent") {
-            sim.setSilent(true);
+            settings.silent = true;
         } else if (arg == "--wrong-checksum") {
-            sim.setWrongChecksum(true);
+            settings.wrongChecksum = true;
         } else if (arg == "--reply" || arg == "--oversized" || arg == "--close-mid-reply") {
             std::string code;
             if (!next(code) || code.size() != 2) {
@@ -113,21 +276,21 @@ int main(int argc, char** argv)
                 return 64;
             }
             if (arg == "--close-mid-reply") {
-                sim.closeDuringNextReply(code);
+                settings.closeCode = code;
             } else if (arg == "--oversized") {
-                sim.setCannedReply(code, code + ";0;" + std::string(5000, 'X') + ";");
+                settings.canned[code] = code + ";0;" + std::string(5000, 'X') + ";";
             } else {
                 std::string text;
                 if (!next(text)) {
                     return 64;
                 }
-                sim.setCannedReply(code, text);
+                settings.canned[code] = text;
             }
         } else if (arg == "--content") {
             if (!next(value)) {
                 return 64;
             }
-            sim.setContentFetcher(std::make_unique<dspsim::HttpFetcher>(value));
+            settings.contentDir = value;
         } else {
             std::cerr << "dsp-sim: unknown option " << arg << " (see --help)\n";
             return 64;
@@ -141,13 +304,17 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    if (!sim.start(static_cast<std::uint16_t>(port))) {
-        std::cerr << "dsp-sim: cannot listen on 127.0.0.1:" << port << '\n';
+    Players running;
+    if (!startPlayers(running, players, port, address, settings)) {
+        std::cerr << "dsp-sim: cannot listen on " << address << ":" << port << '\n';
         return 1;
     }
-    std::cout << sim.port() << std::endl;
+    for (const auto& sim : running) {
+        std::cout << sim->port() << '\n';
+    }
+    std::cout << std::flush;
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    sim.stop();
+    running.clear();
     return 0;
 }

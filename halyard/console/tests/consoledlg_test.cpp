@@ -1,5 +1,7 @@
+#include "corvane/groups/cdspgroup.h"
 #include "corvane/login/exgetmd5.h"
 #include "corvane/login/passwordfile.h"
+#include "halyard/console/clientpanel.h"
 #include "halyard/console/consoledlg.h"
 #include "halyard/console/controlids.h"
 #include "rs232/state/rs232state.h"
@@ -123,14 +125,14 @@ const ControlRow kControls[] = {
     {1044, "QComboBox", "clientPanel", nullptr, nullptr, false},
     {1114, "QListWidget", "clientPanel", nullptr, nullptr, false},
     {1112, "QAbstractButton", "clientPanel", nullptr, "Edit the group"},
-    {1113, "QAbstractButton", "clientPanel", nullptr, "Delete the group"},
-    {1118, "QAbstractButton", "clientPanel", nullptr, "Get clients status"},
+    {1113, "QAbstractButton", "clientPanel", nullptr, "Delete the group", false},
+    {1118, "QAbstractButton", "clientPanel", nullptr, "Get clients status", false},
     {1119, "QAbstractButton", "clientPanel", nullptr, "Get group log reports"},
-    {1115, "QAbstractButton", "clientPanel", "Add Client"},
-    {1116, "QAbstractButton", "clientPanel", "Del"},
-    {1117, "QAbstractButton", "clientPanel", "View"},
-    {1120, "QAbstractButton", "clientDetailsPanel", "ClientConfig"},
-    {9056, "QAbstractButton", "clientDetailsPanel", "Information"},
+    {1115, "QAbstractButton", "clientPanel", "Add Client", nullptr, false},
+    {1116, "QAbstractButton", "clientPanel", "Del", nullptr, false},
+    {1117, "QAbstractButton", "clientPanel", "View", nullptr, false},
+    {1120, "QAbstractButton", "clientDetailsPanel", "ClientConfig", nullptr, false},
+    {9056, "QAbstractButton", "clientDetailsPanel", "Information", nullptr, false},
     {1138, "QAbstractButton", "clientDetailsPanel", "ClientLog"},
     {1023, "QTreeWidget", "libraryPanel"},
     {113, "QAbstractButton", "libraryPanel"},
@@ -667,6 +669,33 @@ TEST(ConsoleStartUp, TheFileServerStopsWithTheWindow)
     // The port is free again.
     QTcpServer again;
     EXPECT_TRUE(again.listen(QHostAddress::Any, home.port));
+}
+
+} // namespace
+
+namespace {
+
+// The window places the client panel and shows its details panel when a
+// client is chosen; selecting a group activates it through the panel.
+TEST_F(ConsoleWindow, ClientSelectionShowsTheClientDetailsPanel)
+{
+    window.Initialize();
+    CDspGroup& groups = window.Model().Groups();
+    ASSERT_TRUE(groups.AddDspGroup("Lobby"));
+    ASSERT_TRUE(groups.AddDspClientToGroup("Lobby", "Front", "127.0.0.5"));
+    window.ClientPanel().ListGroups();
+    QStringList programs;
+    QObject::connect(&window.ClientPanel(), &halyard::CClientPanel::programRequested,
+                     [&](const QString& group) { programs << group; });
+    control<QComboBox>(ctrl::GroupBox)->setCurrentIndex(0);
+    EXPECT_EQ(programs, QStringList{"Lobby"});
+    EXPECT_TRUE(window.Control(ctrl::AddClient)->isEnabled());
+    auto* clients = control<QListWidget>(ctrl::ClientList);
+    ASSERT_EQ(clients->count(), 1);
+    clients->setCurrentRow(0);
+    EXPECT_TRUE(window.Control(ctrl::ClientConfig)->isVisible());
+    EXPECT_TRUE(window.findChild<QWidget*>("clientDetailsPanel")->isVisible());
+    EXPECT_EQ(window.findChild<QLabel*>("clientIpValue")->text(), "127.0.0.5");
 }
 
 } // namespace

@@ -20,8 +20,9 @@ constexpr int kSliceMs = 10;
 // Late data is taken off the socket before a request, but never forever.
 constexpr int kMaxDrainReads = 64;
 
-char g_send[kBufferSize + 1];
-char g_reply[kBufferSize + 1];
+// One pair per thread, so that links on worker threads never share them.
+thread_local char g_send[kBufferSize + 1];
+thread_local char g_reply[kBufferSize + 1];
 int g_shortWait = 2;
 
 using SteadyClock = std::chrono::steady_clock;

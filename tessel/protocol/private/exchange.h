@@ -5,8 +5,8 @@
 #include <cstddef>
 
 // The one place where requests leave and replies are awaited. The buffers
-// and the short wait are shared by every connection: one command at a time
-// in the whole process, on the user-interface thread.
+// belong to the calling thread and are shared by its connections: one
+// command at a time per thread. The short wait is the process's.
 
 namespace tessel {
 
@@ -14,7 +14,7 @@ constexpr int kLongWait = 30;
 constexpr int kRestartWait = 15;
 constexpr int kFirmwareWait = 150;
 
-// The module-wide request and reply buffers (4096 bytes and a terminator).
+// The calling thread's request and reply buffers (4096 bytes and a terminator).
 char* SendBuffer();
 char* ReplyBuffer();
 void ClearBuffers();

@@ -5,8 +5,10 @@
 #include "tessel/protocol/tests/simfixture.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace tessel;
@@ -258,6 +260,48 @@ TEST_F(Link, PeerClosingDuringAWait)
     EXPECT_EQ(GetVolume(handle), -3);
     EXPECT_EQ(Disconnect(handle), 0);
     handle = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// Links on worker threads: each thread has its own buffers, and the pump of
+// the thread that set it never runs on a worker.
+TEST_F(Link, WorkerThreadsKeepTheirOwnRepliesAndNeverPump)
+{
+    dspsim::DspSimulator other;
+    other.setStatusText("Idle");
+    other.setReplyDelay(20ms);
+    ASSERT_TRUE(other.start());
+    sim.setReplyDelay(20ms);
+    std::atomic<int> workerPumps{0};
+    const auto mainThread = std::this_thread::get_id();
+    SetEventPump([&] {
+        if (std::this_thread::get_id() != mainThread) {
+            ++workerPumps;
+        }
+    });
+    auto ask = [](std::uint16_t port, std::string& out) {
+        for (int i = 0; i < 5; ++i) {
+            DSP* link = Connect("127.0.0.1", port, "");
+            char text[128] = {};
+            GetStatus(link, text, sizeof text);
+            Disconnect(link);
+            out += text;
+            out += ",";
+        }
+    };
+    std::string first;
+    std::string second;
+    std::thread a(ask, sim.port(), std::ref(first));
+    std::thread b(ask, other.port(), std::ref(second));
+    a.join();
+    b.join();
+    SetEventPump({});
+    EXPECT_EQ(first, "Playing,Playing,Playing,Playing,Playing,");
+    EXPECT_EQ(second, "Idle,Idle,Idle,Idle,Idle,");
+    EXPECT_EQ(workerPumps.load(), 0);
 }
 
 } // namespace

@@ -1,0 +1,391 @@
+#include "halyard/console/clientpanel.h"
+
+#include "corvane/controls/ckmcombobox.h"
+#include "corvane/controls/cskinbutton.h"
+#include "corvane/controls/prompts.h"
+#include "corvane/groups/cdspgroup.h"
+#include "corvane/maintenance/exnetconfig.h"
+#include "halyard/console/clientstatus.h"
+#include "halyard/console/controlids.h"
+#include "halyard/shell/caddclient.h"
+#include "halyard/shell/cclientinfodlg.h"
+#include "tessel/config/consoleconfig.h"
+#include "tessel/ping/ping.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace halyard {
+
+namespace {
+
+const char* const kVexo = "Vexo";
+
+template <class W, class... Args> W* make(int id, const char* name, Args&&... args)
+{
+    auto* widget = new W(std::forward<Args>(args)...);
+    widget->setObjectName(QString::fromLatin1(name));
+    if (id != 0) {
+        widget->setProperty("ctrlId", id);
+    }
+    return widget;
+}
+
+QPushButton* plainButton(int id, const char* name, const QString& text)
+{
+    auto* button = make<QPushButton>(id, name, text);
+    button->setAutoDefault(false);
+    button->setProperty("role", "plain");
+    return button;
+}
+
+// The group commands: small flat bitmap buttons, as in the rest of the window.
+corvane::CSkinButton* groupButton(int id, const char* name, const QString& text)
+{
+    const QColor face(0xee, 0xf2, 0xf7);
+    const QColor textColour(0x1f, 0x29, 0x37);
+    auto* button = make<corvane::CSkinButton>(id, name, text);
+    button->SetFlat(true);
+    button->SetFaceColor(face);
+    button->SetColor(corvane::CSkinButton::ColorState::Out, face, textColour);
+    button->SetColor(corvane::CSkinButton::ColorState::In, QColor(0xe3, 0xec, 0xfd), textColour);
+    button->SetColor(corvane::CSkinButton::ColorState::Focus, face, textColour);
+    button->setAutoDefault(false);
+    button->setMinimumSize(58, 26);
+    return button;
+}
+
+QLabel* caption(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setProperty("role", "caption");
+    return label;
+}
+
+std::string text(const QString& value)
+{
+    return value.toStdString();
+}
+
+} // namespace
+
+CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QWidget* parent)
+    : QGroupBox(tr("Clients"), parent), groups_(groups), config_(config),
+      actions_(groups, config.EffectiveRoot())
+{
+    setObjectName(QStringLiteral("clientPanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(6);
+
+    auto* groupRow = new QHBoxLayout;
+    groupBox_ = make<corvane::CKMComboBox>(ctrl::GroupBox, "groupBox");
+    groupBox_->setPlaceholderText(tr("Select a group"));
+    groupBox_->setToolTip(tr("The groups of players"));
+    groupRow->addWidget(groupBox_, 1);
+    auto* editGroup = groupButton(ctrl::EditGroup, "editGroup", tr("Edit"));
+    auto* deleteGroup = groupButton(ctrl::DeleteGroup, "deleteGroup", tr("Delete"));
+    auto* status = groupButton(ctrl::ClientStatus, "clientStatus", tr("Status"));
+    auto* logs = groupButton(ctrl::GroupLogReports, "groupLogReports", tr("Logs"));
+    for (corvane::CSkinButton* button : {editGroup, deleteGroup, status, logs}) {
+        groupRow->addWidget(button);
+    }
+    // The group's program editing and the log reports come with their own
+    // dialogs; until then they say what they will do.
+    editGroup->setEnabled(false);
+    logs->setEnabled(false);
+    layout->addLayout(groupRow);
+
+    clients_ = make<QListWidget>(ctrl::ClientList, "clientList");
+    clients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(clients_, 1);
+
+    auto* clientRow = new QHBoxLayout;
+    addClient_ = plainButton(ctrl::AddClient, "addClient", tr("Add Client"));
+    addClient_->setToolTip(tr("Add a player to the group"));
+    delClient_ = plainButton(ctrl::DelClient, "delClient", tr("Del"));
+    delClient_->setToolTip(tr("Remove the selected player from the group"));
+    view_ = plainButton(ctrl::ViewClient, "viewClient", tr("View"));
+    view_->setToolTip(tr("Show the players' addresses or names"));
+    for (QPushButton* button : {addClient_, delClient_, view_}) {
+        button->setEnabled(false);
+        clientRow->addWidget(button);
+    }
+    clientRow->addStretch(1);
+    layout->addLayout(clientRow);
+
+    // The client details panel, placed by the window below the library.
+    details_ = new QWidget(this);
+    details_->setObjectName(QStringLiteral("clientDetailsPanel"));
+    details_->hide();
+    auto* grid = new QGridLayout(details_);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->addWidget(caption(tr("ClientIp:")), 0, 0);
+    grid->addWidget(caption(tr("ClientName:")), 1, 0);
+    clientIp_ = make<QLabel>(0, "clientIpValue");
+    clientName_ = make<QLabel>(0, "clientNameValue");
+    grid->addWidget(clientIp_, 0, 1);
+    grid->addWidget(clientName_, 1, 1);
+    grid->setColumnStretch(1, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* clientConfig = plainButton(ctrl::ClientConfig, "clientConfig", tr("ClientConfig"));
+    clientConfig->setToolTip(tr("The player's network configuration"));
+    auto* information =
+        plainButton(ctrl::ClientInformation, "clientInformation", tr("Information"));
+    information->setToolTip(tr("Show the player's information"));
+    auto* clientLog = plainButton(ctrl::ClientLog, "clientLog", tr("ClientLog"));
+    clientLog->setToolTip(tr("Get the player's play-log report"));
+    clientLog->setEnabled(false);
+    buttons->addWidget(clientConfig);
+    buttons->addWidget(information);
+    buttons->addWidget(clientLog);
+    grid->addLayout(buttons, 0, 2, 2, 1);
+
+    playerCommands_ = {groupBox_,  deleteGroup, status,       addClient_,
+                       delClient_, view_,       clientConfig, information};
+
+    connect(groupBox_, &QComboBox::currentIndexChanged, this, &CClientPanel::onGroupIndexChanged);
+    connect(clients_, &QListWidget::currentRowChanged, this, &CClientPanel::onClientRowChanged);
+    connect(status, &QPushButton::clicked, this, &CClientPanel::RequestStatus);
+    connect(deleteGroup, &QPushButton::clicked, this, &CClientPanel::DeleteGroup);
+    connect(addClient_, &QPushButton::clicked, this, &CClientPanel::AddClient);
+    connect(delClient_, &QPushButton::clicked, this, &CClientPanel::DeleteClient);
+    connect(view_, &QPushButton::clicked, this, &CClientPanel::ToggleView);
+    connect(clientConfig, &QPushButton::clicked, this, &CClientPanel::ClientConfig);
+    connect(information, &QPushButton::clicked, this, &CClientPanel::ShowInformation);
+}
+
+std::string CClientPanel::root() const
+{
+    return config_.EffectiveRoot();
+}
+
+void CClientPanel::ListGroups()
+{
+    actions_.SetRoot(root());
+    filling_ = true;
+    groups_.ListGroup(groupBox_);
+    groupBox_->setCurrentIndex(-1);
+    filling_ = false;
+}
+
+void CClientPanel::onGroupIndexChanged(int index)
+{
+    if (filling_ || index < 0) {
+        return;
+    }
+    displayMode_ = 0;
+    groups_.ListClients(text(groupBox_->itemText(index)), clients_, 0);
+    currentGroup_ = groupBox_->itemText(index);
+    emit groupChosen(currentGroup_);
+}
+
+void CClientPanel::ActivateGroup(const QString& group)
+{
+    actions_.SetRoot(root());
+    std::vector<std::string> all;
+    for (int i = 0; i < groupBox_->count(); ++i) {
+        all.push_back(text(groupBox_->itemText(i)));
+    }
+    actions_.EnsureDefaultPorts(all);
+    emit programRequested(group);
+    listClients();
+    // Clients are added to the selected group; without one there is none to add to.
+    addClient_->setEnabled(groupBox_->currentIndex() >= 0);
+}
+
+void CClientPanel::listClients()
+{
+    groups_.ListClients(text(groupBox_->currentText()), clients_, displayMode_);
+    updateClientButtons();
+}
+
+void CClientPanel::updateClientButtons()
+{
+    const bool any = clients_->count() > 0;
+    delClient_->setEnabled(any);
+    view_->setEnabled(any);
+}
+
+void CClientPanel::onClientRowChanged(int row)
+{
+    if (row < 0 || busy_) {
+        return;
+    }
+    std::string name;
+    std::string ip;
+    actions_.ClientAt(text(currentGroup_), row, name, ip);
+    clientIp_->setText(QString::fromStdString(ip));
+    clientName_->setText(QString::fromStdString(name));
+    emit clientSelected();
+    delClient_->setEnabled(true);
+    view_->setEnabled(true);
+}
+
+bool CClientPanel::findGroup() const
+{
+    if (groups_.FindDspGroup(text(currentGroup_)) < 0) {
+        corvane::Prompts::Tell(tr("Please select a group"), QString::fromLatin1(kVexo));
+        return false;
+    }
+    return true;
+}
+
+bool CClientPanel::selectedClient(std::string& name, std::string& ip) const
+{
+    const int row = clients_->currentRow();
+    if (row < 0 || !actions_.ClientAt(text(currentGroup_), row, name, ip)) {
+        corvane::Prompts::Tell(tr("You have to select a client!!"), tr("Get Client Log"));
+        return false;
+    }
+    return true;
+}
+
+void CClientPanel::setBusy(bool busy)
+{
+    busy_ = busy;
+    for (QWidget* widget : playerCommands_) {
+        widget->setEnabled(!busy);
+    }
+    if (!busy) {
+        // Back to what the list allows.
+        addClient_->setEnabled(groupBox_->currentIndex() >= 0);
+        updateClientButtons();
+    }
+    emit busyChanged(busy);
+}
+
+void CClientPanel::RequestStatus()
+{
+    if (busy_ || !findGroup()) {
+        return;
+    }
+    actions_.SetRoot(root());
+    const std::vector<StatusClient> clients =
+        actions_.StatusClients(text(currentGroup_), displayMode_);
+    if (clients.empty()) {
+        corvane::Prompts::Tell(tr("No Client in this Group"), QString::fromLatin1(kVexo));
+        return;
+    }
+    clients_->clear();
+    clients_->addItem(QString::fromLatin1(CClientStatus::kConnecting));
+    setBusy(true);
+    // While the players answer, the lines that came so far follow the
+    // "Connecting" line in client order.
+    std::vector<QString> arrived(clients.size());
+    const CClientStatus status(actions_.InformationFileOf(text(currentGroup_)),
+                               config_.SecurityKey());
+    const std::vector<std::string> lines = status.RunParallel(
+        clients, CClientStatus::kDefaultWorkers, [&](std::size_t index, const std::string& line) {
+            arrived[index] = QString::fromStdString(line);
+            int row = 1;
+            for (std::size_t i = 0; i <= index; ++i) {
+                row += arrived[i].isNull() || i == index ? 0 : 1;
+            }
+            clients_->insertItem(row, arrived[index]);
+        });
+    clients_->clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        clients_->insertItem(static_cast<int>(i), QString::fromStdString(lines[i]));
+    }
+    setBusy(false);
+}
+
+void CClientPanel::AddClient()
+{
+    if (busy_) {
+        return;
+    }
+    CAddClient dialog(window());
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    actions_.SetRoot(root());
+    if (actions_.AddClient(text(groupBox_->currentText()), dialog.Name(), dialog.Ip(),
+                           dialog.Information())) {
+        listClients();
+        delClient_->setEnabled(true);
+        view_->setEnabled(true);
+    }
+}
+
+void CClientPanel::DeleteClient()
+{
+    const int row = clients_->currentRow();
+    if (busy_ || row < 0) {
+        return;
+    }
+    if (!corvane::Prompts::AskOkCancel(tr("Delete this client!?"), QString::fromLatin1(kVexo))) {
+        return;
+    }
+    actions_.DeleteClientAt(text(currentGroup_), row);
+    listClients();
+}
+
+void CClientPanel::ToggleView()
+{
+    if (busy_) {
+        return;
+    }
+    displayMode_ = 1 - displayMode_;
+    listClients();
+}
+
+void CClientPanel::ClientConfig()
+{
+    std::string name;
+    std::string ip;
+    if (busy_ || !findGroup() || !selectedClient(name, ip)) {
+        return;
+    }
+    if (!tessel::Ping(3, ip)) {
+        corvane::Prompts::Tell(tr("Can not connect to") + QString::fromStdString(ip));
+        return;
+    }
+    const int port = ReadSocketPort(actions_.InformationFileOf(text(currentGroup_)), name);
+    setBusy(true);
+    ExNetConfig(ip.c_str(), port, name.c_str());
+    setBusy(false);
+}
+
+void CClientPanel::ShowInformation()
+{
+    std::string name;
+    std::string ip;
+    if (busy_ || !findGroup() || !selectedClient(name, ip)) {
+        return;
+    }
+    CClientInfoDlg dialog(root(), text(currentGroup_), name, window());
+    dialog.exec();
+}
+
+void CClientPanel::DeleteGroup()
+{
+    if (busy_) {
+        return;
+    }
+    const QString group = groupBox_->currentText();
+    if (group.isEmpty()) {
+        corvane::Prompts::Tell(tr("please select a program"));
+        return;
+    }
+    if (!corvane::Prompts::AskOkCancel(tr("Delete this group !?"), tr("Delete Group"))) {
+        return;
+    }
+    actions_.SetRoot(root());
+    actions_.DeleteGroup(text(group));
+    filling_ = true;
+    groupBox_->removeItem(groupBox_->currentIndex());
+    groupBox_->setCurrentIndex(-1);
+    filling_ = false;
+    clients_->clear();
+    addClient_->setEnabled(false);
+    delClient_->setEnabled(false);
+    view_->setEnabled(false);
+    emit groupDeleted();
+}
+
+} // namespace halyard
