@@ -1,5 +1,6 @@
 #include "corvane/publish/publishupdate.h"
 
+#include "corvane/controls/prompts.h"
 #include "tessel/config/atomicfile.h"
 #include "tessel/config/consoleconfig.h"
 
@@ -93,6 +94,37 @@ TransferRequest PublishUpdate::TransferArguments(tessel::CConsoleConfig& config,
     request.programsFolder = root + "programs/";
     request.serverAddress = config.LoadServerIp().address.substr(0, kServerAddressLimit);
     return request;
+}
+
+bool PublishUpdate::AfterSave(tessel::CConsoleConfig& config, const std::string& programName,
+                              const std::string& programFolder, const std::string& weekly,
+                              const Steps& steps)
+{
+    const std::string question = WeeklyQuestion(weekly);
+    if (!question.empty() &&
+        !Prompts::AskOkCancel(QString::fromStdString(question), QStringLiteral("Information"))) {
+        return false;
+    }
+    if (!programFolder.empty()) {
+        std::string folder = programFolder;
+        if (folder.back() != '/') {
+            folder += '/';
+        }
+        RepairSlist(folder + "slist");
+    }
+    if (steps.releasePicture) {
+        steps.releasePicture();
+    }
+    const TransferRequest request = TransferArguments(config, programName);
+    if (programName.empty()) {
+        Prompts::Tell(QStringLiteral("You have to select a group first!"),
+                      QStringLiteral("Warning"));
+        return false;
+    }
+    if (steps.transfer) {
+        steps.transfer(request);
+    }
+    return true;
 }
 
 } // namespace corvane

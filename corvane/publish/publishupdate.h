@@ -3,6 +3,7 @@
 #include "corvane/corvane_export.h"
 #include "corvane/publish/transferrequest.h"
 
+#include <functional>
 #include <string>
 
 namespace tessel {
@@ -40,6 +41,20 @@ public:
     // The transfer's arguments as the main window gives them.
     static TransferRequest TransferArguments(tessel::CConsoleConfig& config,
                                              const std::string& programName);
+
+    // What Update does once the program is saved: the off-day question, the
+    // repair of programFolder's slist, then the transfer. releasePicture
+    // runs before the transfer (the preview lets go of its file); transfer
+    // gets the arguments (ExDspTransfer in the window). False when nothing
+    // was sent: the question was not confirmed or no program is open.
+    struct Steps
+    {
+        std::function<void()> releasePicture;
+        std::function<void(const TransferRequest&)> transfer;
+    };
+    static bool AfterSave(tessel::CConsoleConfig& config, const std::string& programName,
+                          const std::string& programFolder, const std::string& weekly,
+                          const Steps& steps);
 };
 
 } // namespace corvane

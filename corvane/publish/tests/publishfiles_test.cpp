@@ -192,4 +192,38 @@ TEST(PublishUpdate, TransferArguments)
               "Vexo Transfer -- Base URL:127.0.0.1:8123/ -- Message Only");
 }
 
+TEST(PublishUpdate, AfterSaveAsksRepairsAndHandsOver)
+{
+    TempFolder home;
+    home.write("config.ini", "[Local]\r\nWEB_PORT=8000\r\n");
+    home.write("programs/Shop/slist", "default message1_list=list_im\r\n");
+    tessel::CConsoleConfig config(home.path().string());
+    config.Load();
+    vexotest::ScriptedPrompts prompts;
+    std::vector<std::string> calls;
+    PublishUpdate::Steps steps;
+    steps.releasePicture = [&] { calls.push_back("release"); };
+    steps.transfer = [&](const TransferRequest& request) {
+        calls.push_back("transfer " + request.programName);
+    };
+    const std::string folder = home.file("programs/Shop");
+
+    prompts.Plan(tessel::PromptAnswer::Cancel); // off days not confirmed: nothing more
+    EXPECT_FALSE(PublishUpdate::AfterSave(config, "Shop", folder, "0111111", steps));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Read(home.file("programs/Shop/slist")), "default message1_list=list_im\r\n");
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_EQ(prompts.Prompts()[0].caption, "Information");
+
+    EXPECT_TRUE(PublishUpdate::AfterSave(config, "Shop", folder, "1111111", steps));
+    EXPECT_EQ(calls, (std::vector<std::string>{"release", "transfer Shop"}));
+    EXPECT_EQ(Read(home.file("programs/Shop/slist")),
+              "default message1_list=list_txt instmsg_list=list_im\r\n");
+
+    prompts.Clear();
+    EXPECT_FALSE(PublishUpdate::AfterSave(config, "", "", "1111111", steps));
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"You have to select a group first!"});
+    EXPECT_EQ(calls.size(), 3u); // released, not transferred
+}
+
 } // namespace
