@@ -11,13 +11,11 @@
 
 #include "corvane/publish/groupprogress.h"
 #include "corvane/publish/transferplayer.h"
+#include "tessel/server/tests/httpclient.h"
 #include "tessel/server/webserver.h"
 #include "tools/dsp-sim/dspsimulator.h"
 #include "tools/dsp-sim/httpfetcher.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,19 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::uint16_t FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 void Write(const fs::path& path, const std::string& bytes)
 {
@@ -91,7 +76,7 @@ int main(int argc, char** argv)
     }
     const fs::path work = pattern;
     const fs::path root = work / "console";
-    const std::uint16_t webPort = FreePort();
+    const std::uint16_t webPort = servertest::FreePort();
     const std::string base = "127.0.0.1:" + std::to_string(webPort);
 
     // 80 % video, 15 % picture, 5 % message.

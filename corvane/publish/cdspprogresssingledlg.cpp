@@ -1,6 +1,7 @@
 #include "corvane/publish/cdspprogresssingledlg.h"
 
 #include "corvane/controls/prompts.h"
+#include "corvane/publish/private/transferpictures.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -17,14 +18,7 @@ CDspProgressSingleDlg::CDspProgressSingleDlg(TransferPlayer& player, tessel::DSP
 {
     setObjectName(QStringLiteral("progressSingleDlg"));
     setWindowTitle(tr("Transfer"));
-    const QStyle::StandardPixmap icons[2] = {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft};
-    auto* pictures = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        m_pictures[i] = new QLabel;
-        m_pictures[i]->setObjectName(QStringLiteral("picture%1").arg(i + 1));
-        m_pictures[i]->setPixmap(style()->standardIcon(icons[i]).pixmap(32, 32));
-        pictures->addWidget(m_pictures[i]);
-    }
+    QHBoxLayout* pictures = MakeTransferPictures(*this, m_pictures);
     m_bar = new QProgressBar;
     m_bar->setObjectName(QStringLiteral("progress"));
     m_bar->setRange(0, 100);
@@ -81,8 +75,7 @@ void CDspProgressSingleDlg::show_()
     if (!m_progress.Title().empty()) {
         setWindowTitle(QString::fromStdString(m_progress.Title()));
     }
-    m_pictures[0]->setVisible(m_progress.FirstPicture());
-    m_pictures[1]->setVisible(!m_progress.FirstPicture());
+    ShowTransferPicture(m_pictures, m_progress.FirstPicture());
     m_bar->setValue(m_progress.Percent());
     m_percent->setText(QString::fromStdString(m_progress.PercentText()));
 }

@@ -1,6 +1,7 @@
 #include "corvane/publish/cdsptrangroupdlg.h"
 
 #include "corvane/controls/prompts.h"
+#include "corvane/publish/private/transferpictures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,14 +22,7 @@ CDspTranGroupDlg::CDspTranGroupDlg(TransferPlayer& player, std::vector<GroupMemb
 {
     setObjectName(QStringLiteral("tranGroupDlg"));
     setWindowTitle(tr("Transfer Groups"));
-    const QStyle::StandardPixmap icons[2] = {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft};
-    auto* pictures = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        m_pictures[i] = new QLabel;
-        m_pictures[i]->setObjectName(QStringLiteral("picture%1").arg(i + 1));
-        m_pictures[i]->setPixmap(style()->standardIcon(icons[i]).pixmap(32, 32));
-        pictures->addWidget(m_pictures[i]);
-    }
+    QHBoxLayout* pictures = MakeTransferPictures(*this, m_pictures);
     auto* grid = new QGridLayout;
     const char* names[3] = {"media", "schedule", "total"};
     const QString titles[3] = {tr("Media"), tr("Schedule"), tr("Total")};
@@ -83,8 +77,7 @@ void CDspTranGroupDlg::show_()
     if (!m_progress.Title().empty()) {
         setWindowTitle(QString::fromStdString(m_progress.Title()));
     }
-    m_pictures[0]->setVisible(m_progress.FirstPicture());
-    m_pictures[1]->setVisible(!m_progress.FirstPicture());
+    ShowTransferPicture(m_pictures, m_progress.FirstPicture());
     const int percents[3] = {m_progress.MediaPercent(), m_progress.SchedulePercent(),
                              m_progress.TotalPercent()};
     for (int i = 0; i < 3; ++i) {

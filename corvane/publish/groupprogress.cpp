@@ -1,6 +1,7 @@
 #include "corvane/publish/groupprogress.h"
 
 #include "corvane/publish/mediaupdate.h"
+#include "corvane/publish/private/monotonicclock.h"
 #include "corvane/publish/transferplayer.h"
 #include "corvane/publish/transtatus.h"
 #include "tessel/core/seams.h"
@@ -9,21 +10,11 @@
 
 namespace corvane {
 
-namespace {
-
-std::chrono::milliseconds SteadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-}
-
-} // namespace
-
 GroupProgress::GroupProgress(TransferPlayer& player, std::vector<GroupMembers> groups,
                              Settings settings, Tell tell, MonotonicClock clock)
     : m_player(player), m_groups(std::move(groups)), m_settings(std::move(settings)),
       m_tell(tell ? std::move(tell) : Tell([](const std::string&, const std::string&) {})),
-      m_clock(clock ? std::move(clock) : MonotonicClock(SteadyNow))
+      m_clock(clock ? std::move(clock) : MonotonicClock(corvane::SteadyNow))
 {
     for (GroupMembers& group : m_groups) {
         if (group.addresses.size() > kMaxClients) {

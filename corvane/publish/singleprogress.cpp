@@ -1,5 +1,6 @@
 #include "corvane/publish/singleprogress.h"
 
+#include "corvane/publish/private/monotonicclock.h"
 #include "corvane/publish/transferplayer.h"
 #include "corvane/publish/transtatus.h"
 #include "tessel/core/seams.h"
@@ -8,20 +9,10 @@
 
 namespace corvane {
 
-namespace {
-
-std::chrono::milliseconds SteadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-}
-
-} // namespace
-
 SingleProgress::SingleProgress(TransferPlayer& player, tessel::DSP* handle,
                                std::string programAddress, MonotonicClock clock)
     : m_player(player), m_handle(handle), m_address(std::move(programAddress)),
-      m_clock(clock ? std::move(clock) : MonotonicClock(SteadyNow))
+      m_clock(clock ? std::move(clock) : MonotonicClock(corvane::SteadyNow))
 {}
 
 SingleProgress::~SingleProgress()
