@@ -151,6 +151,9 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
         transfer.Start(options.client, port, address, options.forceClear, messageOnly);
     if (outcome.handle == nullptr) {
         print(outcome.text);
+        if (messageOnly && outcome.succeeded) {
+            WaitUntilServerQuiet();
+        }
         if (outcome.connected) {
             config.SaveClientIp(corvane::SingleTransfer::Trim(options.client));
         }

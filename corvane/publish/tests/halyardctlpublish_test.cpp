@@ -205,6 +205,20 @@ TEST_F(HalyardctlPublish, InstantMessagesFetchOnlyTheMessageLists)
     }
 }
 
+TEST_F(HalyardctlPublish, InstantMessageToOneClient)
+{
+    home.write("registry.ini", "[Vexo]\r\nMessageMode=1\r\n");
+    const Result result = run(
+        {"publish", "Shop", "--client", "127.0.0.1", "--port", std::to_string(sims[2]->port())});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_EQ(result.out, "Transfer OK !!\n");
+    for (int wait = 0; wait < 200 && fetchers[2]->progress().state != 0; ++wait) {
+        usleep(20000);
+    }
+    expectHolds(2, {"im_orderlist", "list_im"}, {media[2].first});
+    EXPECT_EQ(sims[0]->connectionsAccepted(), 0);
+}
+
 TEST_F(HalyardctlPublish, UnreachablePlayersAreListedAndTheExitSaysSo)
 {
     sims.clear(); // every port closed now
