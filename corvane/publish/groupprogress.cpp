@@ -53,6 +53,7 @@ void GroupProgress::PollTick()
     }
     m_busy = true;
     ++m_tick;
+    const auto started = m_clock();
     if (m_terminate) {
         end(false);
         m_busy = false;
@@ -66,7 +67,7 @@ void GroupProgress::PollTick()
                 m_tell("Warning", "Group " + group.group + " no clients.");
             }
         }
-        startNextGroup();
+        startNextGroup(started);
         if (m_finished) {
             m_busy = false;
             return;
@@ -74,28 +75,30 @@ void GroupProgress::PollTick()
     }
 
     std::vector<Client>& clients = m_clients[static_cast<std::size_t>(m_current)];
-    const auto started = m_clock();
+    // A group too big for one tick goes on connecting at the next.
+    if (m_connected < clients.size()) {
+        connectSome(started);
+    }
     for (std::size_t n = 0; n < clients.size() && !m_terminate; ++n) {
+        if (overBudget(started)) {
+            break;
+        }
         Client& client = clients[m_cursor % clients.size()];
         m_cursor = (m_cursor + 1) % clients.size();
-        if (client.handle == nullptr) {
-            continue;
-        }
-        poll(client);
-        if (m_clock() - started >= m_settings.budget) {
-            break;
+        if (client.handle != nullptr) {
+            poll(client);
         }
     }
     updateBars();
     if (groupFinished()) {
         ++m_finishedGroups;
         m_totalPercent = m_finishedGroups * 100 / static_cast<int>(m_groups.size());
-        startNextGroup();
+        startNextGroup(started);
     }
     m_busy = false;
 }
 
-void GroupProgress::startNextGroup()
+void GroupProgress::startNextGroup(std::chrono::milliseconds started)
 {
     while (true) {
         ++m_current;
@@ -104,12 +107,13 @@ void GroupProgress::startNextGroup()
             return;
         }
         m_cursor = 0;
+        m_connected = 0;
         m_mediaFinishedTotal = 0;
         m_scheduleFinishedTotal = 0;
         m_mediaPercent = 0;
         m_schedulePercent = 0;
         if (!m_clients[static_cast<std::size_t>(m_current)].empty()) {
-            connectGroup();
+            connectSome(started);
             if (!groupFinished()) {
                 return;
             }
@@ -120,11 +124,15 @@ void GroupProgress::startNextGroup()
     }
 }
 
-void GroupProgress::connectGroup()
+void GroupProgress::connectSome(std::chrono::milliseconds started)
 {
     const GroupMembers& group = m_groups[static_cast<std::size_t>(m_current)];
     std::vector<Client>& clients = m_clients[static_cast<std::size_t>(m_current)];
-    for (Client& client : clients) {
+    const std::string address = m_settings.programsAddress + "/" + group.group;
+    // Each unreachable client costs a probe of up to a second, so a tick
+    // connects what its budget allows.
+    while (m_connected < clients.size() && !m_terminate && !overBudget(started)) {
+        Client& client = clients[m_connected++];
         const int port = ReadClientPort(m_settings.programsFolder, group.group, client.view.name);
         const ClientConnection connection =
             ConnectClient(m_player, client.view.address, port, m_settings.key);
@@ -133,15 +141,17 @@ void GroupProgress::connectGroup()
         } else {
             client.handle = connection.handle;
             client.view.phase = ClientPhase::Media;
+            if (!SendGroupMediaUpdate(m_player, client.handle, address, m_settings.forceClear)) {
+                fail(client, TransferFailure::MediaUpdateFailed);
+            }
         }
     }
-    const std::string address = m_settings.programsAddress + "/" + group.group;
-    for (Client& client : clients) {
-        if (client.handle != nullptr &&
-            !SendGroupMediaUpdate(m_player, client.handle, address, m_settings.forceClear)) {
-            fail(client, TransferFailure::MediaUpdateFailed);
-        }
-    }
+}
+
+bool GroupProgress::overBudget(std::chrono::milliseconds started) const
+{
+    return m_settings.budget > std::chrono::milliseconds(0) &&
+           m_clock() - started >= m_settings.budget;
 }
 
 void GroupProgress::poll(Client& client)
@@ -252,6 +262,9 @@ void GroupProgress::updateBars()
 
 bool GroupProgress::groupFinished() const
 {
+    if (m_connected < m_clients[static_cast<std::size_t>(m_current)].size()) {
+        return false;
+    }
     for (const Client& client : m_clients[static_cast<std::size_t>(m_current)]) {
         if (client.view.phase != ClientPhase::Completed &&
             client.view.phase != ClientPhase::Failed) {

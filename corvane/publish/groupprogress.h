@@ -22,8 +22,9 @@ class TransferPlayer;
 // to schedule to completed, and starts the next group when all of one group's
 // clients completed or failed. After the last group the summary is told once.
 //
-// Each client keeps its connection for the whole transfer, and a tick polls
-// clients round-robin for at most its budget, so that hundreds of players do
+// Each client keeps its connection for the whole transfer, and a tick
+// connects and polls clients round-robin for at most its budget, so that
+// hundreds of players (or unreachable ones, whose probe takes a second) do
 // not hold the window for long; a client not polled in a tick keeps its last
 // figures in the bars.
 class CORVANE_API GroupProgress
@@ -112,8 +113,11 @@ private:
         std::uint64_t mediaTick = 0, scheduleTick = 0;
     };
 
-    void startNextGroup();
-    void connectGroup();
+    void startNextGroup(std::chrono::milliseconds started);
+    // The tick that began at started has used its budget (0: no limit).
+    bool overBudget(std::chrono::milliseconds started) const;
+    // Connects and sends the media update to the next clients of the group.
+    void connectSome(std::chrono::milliseconds started);
     void poll(Client& client);
     void fail(Client& client, TransferFailure failure);
     void updateBars();
@@ -129,7 +133,8 @@ private:
 
     std::vector<std::vector<Client>> m_clients; // per selected group
     int m_current = -1;
-    std::size_t m_cursor = 0; // round-robin position in the current group
+    std::size_t m_cursor = 0;    // round-robin position in the current group
+    std::size_t m_connected = 0; // clients of the current group tried so far
     std::uint64_t m_tick = 0;
     std::int64_t m_mediaFinishedTotal = 0;    // M
     std::int64_t m_scheduleFinishedTotal = 0; // S

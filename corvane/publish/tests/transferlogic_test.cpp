@@ -499,6 +499,57 @@ TEST_F(GroupRun, PollsRoundRobinWithinTheTickBudget)
     EXPECT_EQ(run.MediaPercent(), 25); // unpolled clients keep their last figures
 }
 
+// An unreachable player's probe takes its full second: a tick probes what its
+// budget allows and the group goes on connecting at the next ones.
+class SilentHosts : public FakePlayer
+{
+public:
+    explicit SilentHosts(FakeClock& clock) : m_clock(clock) {}
+    bool Ping(const std::string& address) override
+    {
+        const bool answers = FakePlayer::Ping(address);
+        m_clock.now += answers ? 1ms : 1000ms;
+        return answers;
+    }
+
+private:
+    FakeClock& m_clock;
+};
+
+TEST_F(GroupRun, ConnectsWithinTheTickBudgetToo)
+{
+    SilentHosts silent(clock);
+    GroupMembers group{"G1", {}, {}};
+    for (int i = 1; i <= 4; ++i) {
+        group.addresses.push_back("127.0.2." + std::to_string(i));
+        group.names.push_back("a");
+        silent[group.addresses.back()].answersPing = i == 4;
+    }
+    GroupProgress::Settings settings;
+    settings.programsAddress = "x";
+    settings.programsFolder = folder.path().string() + "/programs/";
+    settings.budget = 400ms;
+    GroupProgress run(
+        silent, std::vector<GroupMembers>{group}, settings,
+        [this](const std::string& caption, const std::string& text) {
+            told.push_back(caption + "|" + text);
+        },
+        clock.fn());
+    run.PollTick();
+    EXPECT_EQ(silent.Logged("ping ").size(), 1u);
+    run.PollTick();
+    run.PollTick();
+    EXPECT_EQ(silent.Logged("ping ").size(), 3u);
+    EXPECT_TRUE(told.empty());
+    for (int i = 0; i < 5 && !run.Finished(); ++i) {
+        run.PollTick();
+    }
+    EXPECT_TRUE(run.Finished());
+    EXPECT_EQ(told, std::vector<std::string>{"Information|127.0.2.1,127.0.2.2,127.0.2.3 connection "
+                                             "failed.\nThe Transfer Completed!\n"});
+    EXPECT_EQ(silent.Logged("reboot "), std::vector<std::string>{"reboot 127.0.2.4"});
+}
+
 TEST(InstantMessageRun, SendsOnlyInstantMessagesAndListsFailures)
 {
     TempFolder folder;
