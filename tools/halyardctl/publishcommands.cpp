@@ -1,8 +1,319 @@
 #include "tools/halyardctl/commandregistry.h"
 
+#include "corvane/groups/cdspgroup.h"
+#include "corvane/publish/groupclients.h"
+#include "corvane/publish/groupprogress.h"
+#include "corvane/publish/instantmessagerun.h"
+#include "corvane/publish/localcopy.h"
+#include "corvane/publish/publishupdate.h"
+#include "corvane/publish/singleprogress.h"
+#include "corvane/publish/singletransfer.h"
+#include "corvane/publish/transferplayer.h"
+#include "tessel/config/consoleconfig.h"
+#include "tessel/config/modeflags.h"
+#include "tessel/server/webserver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace halyardctl {
+namespace {
+
+constexpr const char* kUsage = "usage: publish NAME (--client IP [--port P] | --group G... | "
+                               "--local DEST) [--force-clear] [--web-port P]";
+
+void print(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (text.empty() || text.back() != '\n') {
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+}
+
+// Runs the two timers of a progress window on the real clock until done.
+void RunTicks(int pollMs, const std::function<void()>& secondTick,
+              const std::function<void()>& pollTick, const std::function<bool()>& finished)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto nextSecond = start + std::chrono::milliseconds(1000);
+    auto nextPoll = start + std::chrono::milliseconds(pollMs);
+    while (!finished()) {
+        const auto now = Clock::now();
+        if (now >= nextSecond) {
+            secondTick();
+            nextSecond += std::chrono::milliseconds(1000);
+        }
+        if (now >= nextPoll) {
+            pollTick();
+            nextPoll = Clock::now() + std::chrono::milliseconds(pollMs);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::string PhaseText(const corvane::GroupProgress::ClientView& client)
+{
+    using Phase = corvane::GroupProgress::ClientPhase;
+    switch (client.phase) {
+    case Phase::Waiting:
+        return "waiting";
+    case Phase::Media:
+        return "media " + std::to_string(client.done) + "/" + std::to_string(client.total);
+    case Phase::Schedule:
+        return "schedule " + std::to_string(client.done) + "/" + std::to_string(client.total);
+    case Phase::Completed:
+        return "completed";
+    case Phase::Failed: {
+        std::string phrase = corvane::TransferFailures::Phrase(client.failure);
+        while (!phrase.empty() && (phrase.back() == '\n' || phrase.back() == '.')) {
+            phrase.pop_back();
+        }
+        return "failed:" + phrase;
+    }
+    }
+    return {};
+}
+
+// The players fetch instant messages after the command was taken, and nothing
+// says when they are done: the server stays until it has been quiet a while.
+std::atomic<std::int64_t> g_lastRequest{0};
+constexpr auto kQuietEnough = std::chrono::seconds(2);
+constexpr auto kLongestWait = std::chrono::seconds(60);
+
+std::int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void WaitUntilServerQuiet()
+{
+    const std::int64_t start = NowMs();
+    const std::int64_t quiet = std::chrono::milliseconds(kQuietEnough).count();
+    const std::int64_t longest = std::chrono::milliseconds(kLongestWait).count();
+    while (NowMs() - std::max(start, g_lastRequest.load()) < quiet && NowMs() - start < longest) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+struct Options
+{
+    std::string name;
+    std::string client;
+    std::vector<std::string> groups;
+    std::string local;
+    bool forceClear = false;
+    int webPort = 0;
+};
+
+int Local(const Options& options, const corvane::TransferRequest& request)
+{
+    corvane::LocalCopy copy(request.rootFolder, options.name, options.local);
+    std::string shown;
+    const auto result = copy.Run(
+        [&](std::uint64_t copied, std::uint64_t total, const std::string& file) {
+            const std::string line =
+                file + " " + std::to_string(total == 0 ? 100 : copied * 100 / total) + "%";
+            if (line != shown) {
+                shown = line;
+                print(line);
+            }
+            return true;
+        },
+        [](const std::string& target) {
+            print("overwriting " + target);
+            return true;
+        });
+    for (const std::string& failed : result.failed) {
+        print("failed " + failed);
+    }
+    print("File transfer complete!");
+    return result.failed.empty() ? ExitOk : ExitFailed;
+}
+
+int Single(const Options& options, const Invocation& invocation, tessel::CConsoleConfig& config,
+           const corvane::TransferRequest& request, const std::string& key, bool messageOnly)
+{
+    corvane::TesselPlayer player;
+    corvane::SingleTransfer transfer(player, key);
+    const std::string port = std::to_string(invocation.options.port.value_or(5001));
+    const std::string address = request.ProgramAddress(options.name);
+    const auto outcome =
+        transfer.Start(options.client, port, address, options.forceClear, messageOnly);
+    if (outcome.handle == nullptr) {
+        print(outcome.text);
+        if (messageOnly && outcome.succeeded) {
+            WaitUntilServerQuiet();
+        }
+        if (outcome.connected) {
+            config.SaveClientIp(corvane::SingleTransfer::Trim(options.client));
+        }
+        return outcome.succeeded ? ExitOk : ExitFailed;
+    }
+    corvane::SingleProgress progress(player, outcome.handle, address);
+    std::string shown;
+    RunTicks(
+        corvane::SingleProgress::kPollTickMs, [&] { progress.SecondTick(); },
+        [&] {
+            progress.PollTick();
+            const std::string line = corvane::SingleTransfer::Trim(options.client) +
+                                     (progress.Phase() == 0 ? " media " : " schedule ") +
+                                     progress.PercentText();
+            if (line != shown && !progress.Finished()) {
+                shown = line;
+                print(line);
+            }
+        },
+        [&] { return progress.Finished(); });
+    print(corvane::SingleProgress::Message(progress.Result()));
+    config.SaveClientIp(corvane::SingleTransfer::Trim(options.client));
+    return progress.Result() == corvane::SingleProgress::Outcome::Completed ? ExitOk : ExitFailed;
+}
+
+int Groups(const Options& options, const corvane::TransferRequest& request, const std::string& key,
+           bool messageOnly)
+{
+    CDspGroup store;
+    store.SetFileName(request.groupFile);
+    if (!store.LoadFromFile()) {
+        return fail(ExitFailed, "cannot read " + request.groupFile);
+    }
+    for (const std::string& group : options.groups) {
+        if (store.FindDspGroup(group) < 0) {
+            return fail(ExitUsage, "no group named " + group);
+        }
+    }
+    const auto members = corvane::ReadGroupMembers(store, options.groups);
+    const auto tell = [](const std::string& caption, const std::string& text) {
+        print(caption + ": " + text);
+    };
+    corvane::TesselPlayer player;
+    if (messageOnly) {
+        corvane::InstantMessageRun run(player, request.ProgramsAddress(), request.programsFolder,
+                                       key);
+        run.Run(members, tell, [](const std::string& address, bool ok) {
+            print(address + (ok ? " completed" : " failed"));
+        });
+        print("Instant Message Transfer Completed!");
+        WaitUntilServerQuiet();
+        return run.Failures().Empty() && run.Sent() > 0 ? ExitOk : ExitFailed;
+    }
+
+    corvane::GroupProgress::Settings settings;
+    settings.programsAddress = request.ProgramsAddress();
+    settings.programsFolder = request.programsFolder;
+    settings.key = key;
+    settings.forceClear = options.forceClear;
+    corvane::GroupProgress progress(player, members, settings, tell);
+    std::vector<std::string> shown;
+    RunTicks(
+        corvane::GroupProgress::kPollTickMs, [&] { progress.SecondTick(); },
+        [&] {
+            progress.PollTick();
+            const auto clients = progress.Clients();
+            shown.resize(clients.size());
+            for (std::size_t i = 0; i < clients.size(); ++i) {
+                const auto& client = clients[i];
+                const std::string text = PhaseText(client);
+                std::string& last = shown[i];
+                if (client.phase != corvane::GroupProgress::ClientPhase::Waiting && text != last) {
+                    last = text;
+                    print(client.address + " " + text);
+                }
+            }
+        },
+        [&] { return progress.Finished(); });
+    return progress.AllCompleted() ? ExitOk : ExitFailed;
+}
+
+int Publish(const Invocation& invocation)
+{
+    Options options;
+    const auto& args = invocation.args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--client" && hasValue) {
+            options.client = args[++i];
+        } else if (arg == "--group" && hasValue) {
+            // Every following word up to the next option names a group.
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                options.groups.push_back(args[++i]);
+            }
+        } else if (arg == "--local" && hasValue) {
+            options.local = args[++i];
+        } else if (arg == "--force-clear") {
+            options.forceClear = true;
+        } else if (arg == "--web-port" && hasValue) {
+            options.webPort = tessel::CConsoleConfig::LeadingNumber(args[++i]);
+            if (options.webPort < 1 || options.webPort > 65535) {
+                return fail(ExitUsage, "bad web port: " + args[i]);
+            }
+        } else if (arg.rfind("--", 0) != 0 && options.name.empty()) {
+            options.name = arg;
+        } else {
+            return fail(ExitUsage, kUsage);
+        }
+    }
+    const int modes = !options.client.empty() + !options.groups.empty() + !options.local.empty();
+    if (options.name.empty() || modes != 1) {
+        return fail(ExitUsage, kUsage);
+    }
+
+    tessel::CConsoleConfig config;
+    config.Load();
+    corvane::TransferRequest request =
+        corvane::PublishUpdate::TransferArguments(config, options.name);
+    if (options.webPort != 0) {
+        request.webPort = options.webPort;
+    }
+    const bool messageOnly = tessel::ReadModeFlag(tessel::kMessageMode) == 1;
+    if (!options.local.empty()) {
+        if (messageOnly) {
+            return fail(ExitUsage, "the local copy is not offered in instant-message mode");
+        }
+        return Local(options, request);
+    }
+    if (request.webPort < 1 || request.webPort > 65535) {
+        return fail(ExitUsage, "no web port: set WEB_PORT or give --web-port");
+    }
+    const std::string key =
+        invocation.options.key.empty() ? config.SecurityKey() : invocation.options.key;
+
+    // The players fetch from the console's own file server while the command runs.
+    const tessel::ServerLogSink quiet = [](const std::string&) { g_lastRequest = NowMs(); };
+    if (tessel::DspStartWebServer(config.EffectiveRoot(), quiet,
+                                  static_cast<std::uint16_t>(request.webPort)) != 1) {
+        return fail(ExitFailed,
+                    "the file server could not start on port " + std::to_string(request.webPort));
+    }
+    const int status = !options.client.empty()
+                           ? Single(options, invocation, config, request, key, messageOnly)
+                           : Groups(options, request, key, messageOnly);
+    tessel::DspStopWebServer(quiet);
+    return status;
+}
+
+} // namespace
 
 // Commands for publishing.
-void registerPublishCommands(CommandRegistry& /*registry*/) {}
+void registerPublishCommands(CommandRegistry& registry)
+{
+    registry.add({"publish",
+                  "publish NAME (--client IP [--port P] | --group G... | --local DEST) "
+                  "[--force-clear] [--web-port P]",
+                  "send program NAME to one player or to every player of groups, or copy it to "
+                  "a folder; exit 0 when every player completed",
+                  false, Publish});
+}
 
 } // namespace halyardctl

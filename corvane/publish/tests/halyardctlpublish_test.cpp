@@ -1,0 +1,264 @@
+// halyardctl publish run as a program against simulated players on loopback
+// that fetch the published program from the command's own file server.
+
+#include "tessel/lists/tests/tempfolder.h"
+#include "tessel/server/tests/httpclient.h"
+#include "tools/dsp-sim/dspsimulator.h"
+#include "tools/dsp-sim/httpfetcher.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Bytes(std::size_t size, unsigned seed)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes[i] = static_cast<char>(seed >> 16);
+    }
+    return bytes;
+}
+
+class HalyardctlPublish : public ::testing::Test
+{
+protected:
+    static constexpr int kPlayers = 3;
+
+    void SetUp() override
+    {
+        webPort = servertest::FreePort();
+        const std::string base = "127.0.0.1:" + std::to_string(webPort);
+        home.write("config.ini", "[Local]\r\nWEB_PORT=" + std::to_string(webPort) +
+                                     "\r\n[Server_IP]\r\nServer_IP_MODE=Advanced\r\n"
+                                     "ServerIP=127.0.0.1\r\n");
+        // The media library and the program of group Shop, as the console keeps them.
+        media = {{"media_db/video/01261218101500.mpg", Bytes(300000, 1)},
+                 {"media_db/pic/02261218101600.jpg", Bytes(20000, 2)},
+                 {"media_db/txt/03261218101700.jpg", Bytes(5000, 3)}};
+        for (const auto& [path, bytes] : media) {
+            home.write(path, bytes);
+        }
+        const std::string mediaBase = base + "/media_db";
+        program = {
+            {"orderlist", "BASEURL " + mediaBase + "\r\n01261218101500.mpg 300000 " + mediaBase +
+                              "/video/01261218101500.mpg\r\n02261218101600.jpg 20000 " + mediaBase +
+                              "/pic/02261218101600.jpg\r\n03261218101700.jpg 5000 " + mediaBase +
+                              "/txt/03261218101700.jpg\r\n"},
+            {"im_orderlist", "BASEURL " + mediaBase + "\r\n03261218101700.jpg 5000 " + mediaBase +
+                                 "/txt/03261218101700.jpg\r\n"},
+            {"slist", "default movie_list=list_video message1_list=list_txt "
+                      "image1_list=list_pic instmsg_list=list_im\r\nweekly=1111111\r\n"
+                      "timeslot st=08:00:00 et=12:29:59 movie_list=video080000 "
+                      "message1_list=msg080000 image1_list=pic080000 pl=2\r\n"},
+            {"list_video", ""},
+            {"list_txt", ""},
+            {"list_pic", ""},
+            {"list_im", "instmsg f=03261218101700.jpg x=0 y=0 w=100 h=20\r\n"},
+            {"video080000", "video f=01261218101500.mpg x=0 y=0 w=640 h=360 l=0 p=0\r\n"},
+            {"msg080000", "msg f=03261218101700.jpg x=0 y=360 w=640 h=40 l=0\r\n"},
+            {"pic080000", "pic f=02261218101600.jpg x=0 y=0 w=200 h=200 p=5\r\n"},
+            {"list_time", "CLOCK x=0 y=0\r\nCLOCK_ENABLE=n\r\n"},
+            {"config.ini", "[Display]\r\nLayout=1\r\n"},
+        };
+        std::string info;
+        std::string group = "Shop";
+        for (int i = 0; i < kPlayers; ++i) {
+            auto sim = std::make_unique<dspsim::DspSimulator>();
+            auto fetcher = std::make_unique<dspsim::HttpFetcher>(
+                (players.path() / ("p" + std::to_string(i))).string());
+            fetchers.push_back(fetcher.get());
+            sim->setContentFetcher(std::move(fetcher));
+            ASSERT_TRUE(sim->start());
+            const std::string name = "c" + std::to_string(i);
+            info += "[" + name + "]\r\nSOCKET_PORT=" + std::to_string(sim->port()) + "\r\n";
+            group += " " + name + "=127.0.0.1";
+            sims.push_back(std::move(sim));
+        }
+        program.push_back({"information.ini", info});
+        for (const auto& [name, bytes] : program) {
+            home.write("programs/Shop/" + name, bytes);
+        }
+        home.write("Group.dsp", group + "\r\nEmpty\r\n");
+    }
+
+    Result run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {HALYARDCTL_PATH, "--home", home.path().string()});
+        std::vector<char*> argv;
+        for (auto& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        const std::string outPath = out.file("stdout");
+        const std::string errPath = out.file("stderr");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        pid_t pid = 0;
+        Result result;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            int wstatus = 0;
+            ::waitpid(pid, &wstatus, 0);
+            result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = servertest::ReadFile(outPath);
+        result.err = servertest::ReadFile(errPath);
+        return result;
+    }
+
+    // Every named file arrived at player i byte for byte.
+    void expectHolds(int player, const std::vector<std::string>& lists,
+                     const std::vector<std::string>& mediaFiles)
+    {
+        const fs::path folder = players.path() / ("p" + std::to_string(player));
+        for (const std::string& name : lists) {
+            EXPECT_EQ(servertest::ReadFile((folder / "programs/Shop" / name).string()),
+                      servertest::ReadFile(home.file("programs/Shop/" + name)))
+                << player << " " << name;
+        }
+        for (const std::string& path : mediaFiles) {
+            const std::string got = servertest::ReadFile((folder / path).string());
+            EXPECT_EQ(got.size(), servertest::ReadFile(home.file(path)).size()) << path;
+            EXPECT_TRUE(got == servertest::ReadFile(home.file(path))) << player << " " << path;
+        }
+    }
+
+    TempFolder home;
+    TempFolder players;
+    TempFolder out;
+    std::uint16_t webPort = 0;
+    std::vector<std::pair<std::string, std::string>> media;
+    std::vector<std::pair<std::string, std::string>> program;
+    std::vector<std::unique_ptr<dspsim::DspSimulator>> sims;
+    std::vector<dspsim::HttpFetcher*> fetchers;
+};
+
+TEST_F(HalyardctlPublish, GroupOfThreePlayersGetsEveryFileByteIdentical)
+{
+    const Result result = run({"publish", "Shop", "--group", "Shop", "Empty"});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("Warning: Group Empty no clients."), std::string::npos);
+    EXPECT_NE(result.out.find("Information: The Transfer Completed!\n"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("127.0.0.1 completed"), std::string::npos);
+    for (int i = 0; i < kPlayers; ++i) {
+        expectHolds(i,
+                    {"orderlist", "slist", "list_video", "list_txt", "list_pic", "list_im",
+                     "video080000", "msg080000", "pic080000", "list_time", "config.ini"},
+                    {media[0].first, media[1].first, media[2].first});
+        EXPECT_EQ(sims[i]->reboots(), 1);
+        EXPECT_TRUE(sims[i]->waitForIdle(std::chrono::seconds(5)));
+    }
+    // The mode word kept the old content.
+    bool keep = false;
+    for (const auto& request : sims[0]->requests()) {
+        if (request.code == "20") {
+            keep = request.fields.size() == 2 &&
+                   request.fields[0] == "127.0.0.1:" + std::to_string(webPort) + "/programs/Shop" &&
+                   request.fields[1] == "KEEP";
+        }
+    }
+    EXPECT_TRUE(keep);
+}
+
+TEST_F(HalyardctlPublish, InstantMessagesFetchOnlyTheMessageLists)
+{
+    home.write("registry.ini", "[Vexo]\r\nMessageMode=1\r\n");
+    const Result result = run({"publish", "Shop", "--group", "Shop"});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("Instant Message Transfer Completed!"), std::string::npos);
+    for (int i = 0; i < kPlayers; ++i) {
+        // The player fetches in the background: wait until it holds the message.
+        const fs::path folder = players.path() / ("p" + std::to_string(i));
+        for (int wait = 0; wait < 200 && fetchers[i]->progress().state != 0; ++wait) {
+            usleep(20000);
+        }
+        expectHolds(i, {"im_orderlist", "list_im"}, {media[2].first});
+        EXPECT_FALSE(fs::exists(folder / "programs/Shop/orderlist"));
+        EXPECT_FALSE(fs::exists(folder / media[0].first));
+        EXPECT_EQ(sims[i]->reboots(), 0);
+    }
+}
+
+TEST_F(HalyardctlPublish, InstantMessageToOneClient)
+{
+    home.write("registry.ini", "[Vexo]\r\nMessageMode=1\r\n");
+    const Result result = run(
+        {"publish", "Shop", "--client", "127.0.0.1", "--port", std::to_string(sims[2]->port())});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_EQ(result.out, "Transfer OK !!\n");
+    for (int wait = 0; wait < 200 && fetchers[2]->progress().state != 0; ++wait) {
+        usleep(20000);
+    }
+    expectHolds(2, {"im_orderlist", "list_im"}, {media[2].first});
+    EXPECT_EQ(sims[0]->connectionsAccepted(), 0);
+}
+
+TEST_F(HalyardctlPublish, UnreachablePlayersAreListedAndTheExitSaysSo)
+{
+    sims.clear(); // every port closed now
+    const Result result = run({"publish", "Shop", "--group", "Shop"});
+    EXPECT_EQ(result.status, 4);
+    EXPECT_NE(result.out.find("Information: 127.0.0.1,127.0.0.1,127.0.0.1 connection failed.\n"
+                              "The Transfer Completed!\n"),
+              std::string::npos)
+        << result.out;
+}
+
+TEST_F(HalyardctlPublish, OneClientWithItsPort)
+{
+    const Result result = run({"publish", "Shop", "--client", "127.0.0.1", "--port",
+                               std::to_string(sims[1]->port()), "--force-clear"});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("The Transfer Complete!"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("127.0.0.1 schedule "), std::string::npos) << result.out;
+    expectHolds(1, {"orderlist", "slist", "video080000", "list_time"},
+                {media[0].first, media[1].first, media[2].first});
+    EXPECT_EQ(sims[1]->reboots(), 1);
+    EXPECT_EQ(sims[0]->connectionsAccepted(), 0);
+    // The console remembers the client for the next dialog.
+    EXPECT_NE(servertest::ReadFile(home.file("config.ini")).find("CLIENTIP=127.0.0.1"),
+              std::string::npos);
+}
+
+TEST_F(HalyardctlPublish, LocalCopyAndUsage)
+{
+    const std::string destination = out.file("export");
+    const Result copy = run({"publish", "Shop", "--local", destination});
+    EXPECT_EQ(copy.status, 0) << copy.out << copy.err;
+    EXPECT_NE(copy.out.find("File transfer complete!"), std::string::npos);
+    EXPECT_TRUE(servertest::ReadFile(destination + "/media/01261218101500.mpg") == media[0].second);
+    EXPECT_EQ(servertest::ReadFile(destination + "/list/slist"),
+              servertest::ReadFile(home.file("programs/Shop/slist")));
+
+    EXPECT_EQ(run({"publish", "Shop"}).status, 64);
+    EXPECT_EQ(run({"publish", "Shop", "--client", "127.0.0.1", "--local", "x"}).status, 64);
+    EXPECT_EQ(run({"publish", "Shop", "--group", "Nope"}).status, 64);
+}
+
+} // namespace
