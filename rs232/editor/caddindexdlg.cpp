@@ -1,4 +1,5 @@
 #include "rs232/editor/caddindexdlg.h"
+#include "rs232/editor/numberedcontrol.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -13,13 +14,6 @@
 namespace rs232 {
 namespace {
 
-template <class W> W* numbered(W* widget, int id, const char* name)
-{
-    widget->setProperty("ctrlId", id);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QString q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -33,22 +27,22 @@ CAddIndexDlg::CAddIndexDlg(CRS232IndexCtrl& list, bool addMode, QWidget* parent)
     setObjectName(QStringLiteral("CAddIndexDlg"));
     setWindowTitle(q(m_form.Title()));
 
-    m_index = numbered(new QLineEdit(this), 1028, "index");
-    m_file = numbered(new QLineEdit(this), 1128, "file");
-    m_simple = numbered(new QRadioButton(tr("Simple Setting"), this), 9001, "simple");
-    m_custom = numbered(new QRadioButton(tr("Custom Setting"), this), 9002, "custom");
-    m_corner = numbered(new QComboBox(this), 9000, "position");
+    m_index = Numbered(new QLineEdit(this), 1028, "index");
+    m_file = Numbered(new QLineEdit(this), 1128, "file");
+    m_simple = Numbered(new QRadioButton(tr("Simple Setting"), this), 9001, "simple");
+    m_custom = Numbered(new QRadioButton(tr("Custom Setting"), this), 9002, "custom");
+    m_corner = Numbered(new QComboBox(this), 9000, "position");
     m_corner->addItems({tr("Top Left"), tr("Top Right"), tr("bottom Left"), tr("bottom Right")});
-    m_gap = numbered(new QLineEdit(this), 1129, "gap");
-    m_y = numbered(new QLineEdit(this), 9004, "y");
-    m_x = numbered(new QLineEdit(this), 9003, "x");
-    m_width = numbered(new QLineEdit(this), 9005, "width");
-    m_height = numbered(new QLineEdit(this), 9006, "height");
-    m_alpha = numbered(new QLineEdit(this), 9007, "alpha");
+    m_gap = Numbered(new QLineEdit(this), 1129, "gap");
+    m_y = Numbered(new QLineEdit(this), 9004, "y");
+    m_x = Numbered(new QLineEdit(this), 9003, "x");
+    m_width = Numbered(new QLineEdit(this), 9005, "width");
+    m_height = Numbered(new QLineEdit(this), 9006, "height");
+    m_alpha = Numbered(new QLineEdit(this), 9007, "alpha");
     auto* submit =
-        numbered(new QPushButton(addMode ? tr("Add") : tr("Save"), this), 1008, "submit");
-    auto* browse = numbered(new QPushButton(tr("Browse"), this), 1009, "browse");
-    auto* exit = numbered(new QPushButton(tr("Exit"), this), 1, "exit");
+        Numbered(new QPushButton(addMode ? tr("Add") : tr("Save"), this), 1008, "submit");
+    auto* browse = Numbered(new QPushButton(tr("Browse"), this), 1009, "browse");
+    auto* exit = Numbered(new QPushButton(tr("Exit"), this), 1, "exit");
 
     auto* group = new QButtonGroup(this);
     group->addButton(m_simple);

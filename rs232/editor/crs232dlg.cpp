@@ -1,4 +1,5 @@
 #include "rs232/editor/crs232dlg.h"
+#include "rs232/editor/numberedcontrol.h"
 
 #include "rs232/editor/caddindexdlg.h"
 #include "rs232/editor/crs232indexctrl.h"
@@ -6,9 +7,7 @@
 
 #include <QApplication>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -18,36 +17,25 @@
 #include <memory>
 
 namespace rs232 {
-namespace {
-
-template <class W> W* numbered(W* widget, int id, const char* name)
-{
-    widget->setProperty("ctrlId", id);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
-
 CRS232Dlg::CRS232Dlg(CRS232IndexCtrl& list, QWidget* parent)
     : QDialog(parent), m_list(list), m_session(list)
 {
     setObjectName(QStringLiteral("CRS232Dlg"));
     setWindowTitle(tr("RS232 Index Editor"));
 
-    m_address = numbered(new QLineEdit(this), 1028, "clientIp");
-    m_baudRate = numbered(new QLineEdit(this), 1129, "baudRate");
-    m_clientId = numbered(new QLineEdit(this), 1128, "clientId");
-    m_port = numbered(new QLineEdit(this), 9003, "port");
-    m_connect = numbered(new QPushButton(tr("Connect"), this), 1008, "connect");
-    auto* get = numbered(new QPushButton(tr("Get"), this), 1009, "get");
-    auto* set = numbered(new QPushButton(tr("Set"), this), 1100, "set");
-    auto* add = numbered(new QPushButton(tr("Add"), this), 1115, "add");
-    auto* edit = numbered(new QPushButton(tr("Edit"), this), 9008, "edit");
-    auto* remove = numbered(new QPushButton(tr("Delete"), this), 1116, "delete");
-    auto* save = numbered(new QPushButton(tr("Save"), this), 1117, "save");
-    auto* exit = numbered(new QPushButton(tr("Exit"), this), 1, "exit");
-    m_rows = numbered(new QTreeWidget(this), 2222, "indexList");
+    m_address = Numbered(new QLineEdit(this), 1028, "clientIp");
+    m_baudRate = Numbered(new QLineEdit(this), 1129, "baudRate");
+    m_clientId = Numbered(new QLineEdit(this), 1128, "clientId");
+    m_port = Numbered(new QLineEdit(this), 9003, "port");
+    m_connect = Numbered(new QPushButton(tr("Connect"), this), 1008, "connect");
+    auto* get = Numbered(new QPushButton(tr("Get"), this), 1009, "get");
+    auto* set = Numbered(new QPushButton(tr("Set"), this), 1100, "set");
+    auto* add = Numbered(new QPushButton(tr("Add"), this), 1115, "add");
+    auto* edit = Numbered(new QPushButton(tr("Edit"), this), 9008, "edit");
+    auto* remove = Numbered(new QPushButton(tr("Delete"), this), 1116, "delete");
+    auto* save = Numbered(new QPushButton(tr("Save"), this), 1117, "save");
+    auto* exit = Numbered(new QPushButton(tr("Exit"), this), 1, "exit");
+    m_rows = Numbered(new QTreeWidget(this), 2222, "indexList");
     m_rows->setRootIsDecorated(false);
     m_rows->setHeaderLabels(
         {tr("Index"), tr("File"), tr("X"), tr("Y"), tr("W"), tr("H"), tr("Alpha")});
