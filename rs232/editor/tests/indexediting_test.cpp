@@ -35,6 +35,21 @@ TEST_F(IndexEditing, AddCopiesThePictureUnderItsStoredName)
     EXPECT_EQ(prompts.Prompts()[1].caption, "information");
 }
 
+TEST_F(IndexEditing, StoredNameWithABlankIsRefused)
+{
+    // The reader stops a value at a blank: such a row would come back as
+    // another picture, so it is not added at all.
+    rs232::SetRS232ProgramName("Main Hall");
+    list.RefreshProgram();
+    EXPECT_EQ(list.StoredName("3", "/x/a.b/logo.jpg"), "Main Hall3.jpg");
+    EXPECT_EQ(list.StoredName("3", "/x/a.b/logo"), "Main Hall3");
+    EXPECT_FALSE(list.AddIndex("3", picture("logo.jpg", 4, 4), "0", "0", "4", "4", "255"));
+    EXPECT_EQ(list.RowCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(pictures / "Main Hall3.jpg"));
+    EXPECT_EQ(prompts.Texts(),
+              std::vector<std::string>{"The index cannot be kept: the value of f= holds a blank."});
+}
+
 TEST_F(IndexEditing, CopyReportsProgressAndCanBeCancelled)
 {
     const std::string source = picture("big.bmp", 400, 300); // some 480 KB: several pieces
