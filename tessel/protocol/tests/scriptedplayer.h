@@ -59,8 +59,15 @@ public:
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     std::uint16_t port() const { return m_port; }
-    // Every step was carried out.
-    bool finished() const { return m_finished; }
+    // Every step was carried out (the last one may still be under way when
+    // the console has its answer, so this waits up to two seconds).
+    bool finished() const
+    {
+        for (int i = 0; i < 200 && !m_finished; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return m_finished;
+    }
 
 private:
     bool readable(int fd)
