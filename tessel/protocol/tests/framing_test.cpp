@@ -186,6 +186,38 @@ TEST(Framing, ReplyAssemblerGathersWholeReplies)
     }
 }
 
+// A late reply and the awaited one, cut in three at every pair of places:
+// the late one is dropped and the awaited one comes whole, however they came.
+TEST(Framing, ReplyAssemblerAtEverySplit)
+{
+    const std::string late = "07;0;0412AB;04F00D;";
+    const std::string mine = "26;0;3800MB;1200MB;";
+    const std::string stream = late + mine;
+    const auto now = std::chrono::steady_clock::now();
+    for (std::size_t a = 0; a <= stream.size(); ++a) {
+        for (std::size_t b = a; b <= stream.size(); ++b) {
+            ReplyAssembler replies;
+            replies.Owe(MakeReplyShape("07", 2), now + std::chrono::seconds(5));
+            char out[64] = {};
+            int length = 0;
+            ReplyAssembler::Outcome outcome = ReplyAssembler::Outcome::Incomplete;
+            for (const std::string& piece :
+                 {stream.substr(0, a), stream.substr(a, b - a), stream.substr(b)}) {
+                if (outcome == ReplyAssembler::Outcome::Reply) {
+                    EXPECT_TRUE(piece.empty())
+                        << "a reply before all of it came: " << a << "/" << b;
+                    continue;
+                }
+                ASSERT_EQ(outcome, ReplyAssembler::Outcome::Incomplete) << a << "/" << b;
+                replies.Feed(piece.data(), piece.size());
+                outcome = replies.Take(MakeReplyShape("26", 2), now, out, sizeof out, length);
+            }
+            ASSERT_EQ(outcome, ReplyAssembler::Outcome::Reply) << a << "/" << b;
+            EXPECT_EQ(std::string(out, static_cast<std::size_t>(length)), mine) << a << "/" << b;
+        }
+    }
+}
+
 TEST(Framing, ReplyAssemblerDropsOwedLateReplies)
 {
     const auto now = std::chrono::steady_clock::now();
