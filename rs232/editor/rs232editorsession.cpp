@@ -27,14 +27,16 @@ void RS232EditorSession::Open()
     const std::string root = GetRootPath();
     SetRS232MediaPath(root + "media_db/pic/");
     const auto marker = tessel::CConsoleConfig().ReadProgramMarker();
-    if (!marker) {
+    // A name longer than the marker is read is not cut short: its first
+    // part could name another program.
+    if (!marker || marker->size() > kProgramNameLimit) {
         SetRS232ProgramName({});
         SetRS232ProgramPath({});
-        Tell("Open the program name file error!\n");
+        Tell(!marker ? "Open the program name file error!\n"
+                     : "The program name in _programfile.txt is longer than 127 characters.");
     } else {
-        const std::string name = marker->substr(0, kProgramNameLimit);
-        SetRS232ProgramName(name);
-        SetRS232ProgramPath(root + "programs/" + name);
+        SetRS232ProgramName(*marker);
+        SetRS232ProgramPath(root + "programs/" + *marker);
     }
     m_list.LoadScript();
 }

@@ -51,6 +51,10 @@ TEST_F(SerialSettings, OpenTakesTheProgramOfTheMarker)
     EXPECT_EQ(GetRS232MediaPath(), home.string() + "/media_db/pic/");
     EXPECT_EQ(list.RowCount(), 1);
 
+    write(home / "_programfile.txt", std::string(128, 'L'));
+    session.Open();
+    EXPECT_EQ(GetRS232ProgramName(), "") << "a name too long is not cut short";
+    prompts.Clear();
     std::filesystem::remove(home / "_programfile.txt");
     session.Open();
     EXPECT_EQ(GetRS232ProgramName(), "");
