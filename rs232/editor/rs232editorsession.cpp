@@ -22,23 +22,22 @@ RS232EditorSession::~RS232EditorSession()
     Disconnect();
 }
 
-void RS232EditorSession::Open()
+bool RS232EditorSession::Open(const std::optional<std::string>& program)
 {
     const std::string root = GetRootPath();
     SetRS232MediaPath(root + "media_db/pic/");
-    const auto marker = tessel::CConsoleConfig().ReadProgramMarker();
+    const auto name = program ? program : tessel::CConsoleConfig().ReadProgramMarker();
     // A name longer than the marker is read is not cut short: its first
     // part could name another program.
-    if (!marker || marker->size() > kProgramNameLimit) {
-        SetRS232ProgramName({});
-        SetRS232ProgramPath({});
-        Tell(!marker ? "Open the program name file error!\n"
-                     : "The program name in _programfile.txt is longer than 127 characters.");
-    } else {
-        SetRS232ProgramName(*marker);
-        SetRS232ProgramPath(root + "programs/" + *marker);
+    const bool known = name && name->size() <= kProgramNameLimit;
+    if (!known) {
+        Tell(!name ? "Open the program name file error!\n"
+                   : "The program name in _programfile.txt is longer than 127 characters.");
     }
+    SetRS232ProgramName(known ? *name : std::string());
+    SetRS232ProgramPath(known ? root + "programs/" + *name : std::string());
     m_list.LoadScript();
+    return known;
 }
 
 bool RS232EditorSession::ToggleConnection(const std::string& address, std::string& portText)

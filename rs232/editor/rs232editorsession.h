@@ -3,6 +3,7 @@
 #include "rs232/rs232_export.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // What the RS232 index editor does, without its window: it picks the open
@@ -31,10 +32,10 @@ public:
     RS232EditorSession(const RS232EditorSession&) = delete;
     RS232EditorSession& operator=(const RS232EditorSession&) = delete;
 
-    // Media and program paths from the root and _programfile.txt into the
-    // module state, then the script. "Open the program name file error!\n"
-    // when the marker cannot be read.
-    void Open();
+    // Media and program paths from the root and _programfile.txt (or the
+    // program named) into the module state, then the script. "Open the
+    // program name file error!\n" and false when the marker cannot be read.
+    bool Open(const std::optional<std::string>& program = std::nullopt);
 
     // The Connect / Dis-connect toggle. portText is the port edit; it is set
     // back to "5001" when out of range. True when connected afterwards.

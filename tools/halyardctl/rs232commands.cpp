@@ -2,6 +2,7 @@
 
 #include "rs232/editor/addindexform.h"
 #include "rs232/editor/crs232indexctrl.h"
+#include "rs232/editor/rs232editorsession.h"
 #include "rs232/editor/simpleplacement.h"
 #include "rs232/state/rs232state.h"
 #include "tessel/config/consoleconfig.h"
@@ -47,32 +48,30 @@ std::optional<Rs232Args> parse(const std::vector<std::string>& args)
     return parsed;
 }
 
-// Points the module state at the program, as the editor does when it opens.
+// Opens the program as the editor does when it opens.
 int openProgram(const Rs232Args& args, rs232::CRS232IndexCtrl& list)
 {
     tessel::CConsoleConfig config;
     config.Load();
     const std::string root = config.EffectiveRoot();
-    std::string name;
+    std::optional<std::string> name;
     if (auto program = args.options.find("--program"); program != args.options.end()) {
         name = program->second;
-    } else if (auto marker = config.ReadProgramMarker()) {
-        name = *marker;
-    } else {
-        return fail(ExitFailed,
-                    "no program is open (no _programfile.txt); name one with --program");
-    }
-    const std::string path = root + "programs/" + name;
-    std::error_code error;
-    if (name.empty() || name.find('/') != std::string::npos ||
-        !std::filesystem::is_directory(path, error)) {
-        return fail(ExitFailed, "no such program: " + name);
+        std::error_code error;
+        if (name->empty() || name->find('/') != std::string::npos ||
+            !std::filesystem::is_directory(root + "programs/" + *name, error)) {
+            return fail(ExitFailed, "no such program: " + *name);
+        }
     }
     rs232::SetRootPath(root);
-    rs232::SetRS232MediaPath(root + "media_db/pic/");
-    rs232::SetRS232ProgramName(name);
-    rs232::SetRS232ProgramPath(path);
-    list.LoadScript();
+    rs232::RS232EditorSession session(list);
+    if (!session.Open(name)) {
+        return fail(ExitFailed, "no program is open; name one with --program");
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(rs232::GetRS232ProgramPath(), error)) {
+        return fail(ExitFailed, "no such program: " + rs232::GetRS232ProgramName());
+    }
     return ExitOk;
 }
 
