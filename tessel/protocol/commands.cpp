@@ -4,14 +4,15 @@
 #include "tessel/protocol/link.h"
 #include "tessel/protocol/private/exchange.h"
 #include "tessel/protocol/private/framing.h"
+#include "tessel/protocol/private/replyassembler.h"
+#include "tessel/protocol/private/streamedfile.h"
 
-#include <climits>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
-#include <new>
 
 namespace tessel {
 namespace {
@@ -26,10 +27,11 @@ void beginRequest(const char* code, int count)
     AppendNumberField(count, SendBuffer(), kBufferSize, false, true);
 }
 
-void addField(const char* text)
+// False when the field does not fit the request: the command then fails
+// instead of going out without it. A missing field is left out.
+bool addField(const char* text)
 {
-    // A field that does not fit (or is missing) is left out.
-    AppendField(text, SendBuffer(), kBufferSize, true);
+    return text == nullptr || AppendField(text, SendBuffer(), kBufferSize, true) > 0;
 }
 
 void addNumber(int value)
@@ -37,12 +39,14 @@ void addNumber(int value)
     AppendNumberField(value, SendBuffer(), kBufferSize, true, false);
 }
 
-// Sends the request (with its zero byte unless told otherwise) and waits.
-bool exchange(DSP* handle, int seconds, bool withZero = true)
+// Sends the request (with its zero byte unless told otherwise) and waits for
+// the reply with the request's code and dataFields fields after its status.
+bool exchange(DSP* handle, int seconds, int dataFields, bool withZero = true)
 {
     const std::size_t length = std::strlen(SendBuffer()) + (withZero ? 1 : 0);
     return SendRequest(*handle, SendBuffer(), length) &&
-           WaitReply(*handle, ReplyBuffer(), kBufferSize, seconds);
+           WaitReply(*handle, MakeReplyShape(SendBuffer(), dataFields), ReplyBuffer(), kBufferSize,
+                     seconds);
 }
 
 bool replyStartsWith(const char* prefix)
@@ -67,9 +71,11 @@ int simpleCommand(DSP* handle, const char* code, int seconds,
     }
     beginRequest(code, static_cast<int>(fields.size()));
     for (const char* field : fields) {
-        addField(field);
+        if (!addField(field)) {
+            return -3;
+        }
     }
-    if (!exchange(handle, seconds)) {
+    if (!exchange(handle, seconds, 0)) {
         return -3;
     }
     return replyAccepted(code) ? 0 : -3;
@@ -82,7 +88,7 @@ int numberCommand(DSP* handle, const char* code, int value)
     }
     beginRequest(code, 1);
     addNumber(value);
-    if (!exchange(handle, ShortWait())) {
+    if (!exchange(handle, ShortWait(), 0)) {
         return -3;
     }
     return replyAccepted(code) ? 0 : -3;
@@ -95,7 +101,7 @@ int textQuery(DSP* handle, const char* code, char* out, int size)
         return 0;
     }
     beginRequest(code, 0);
-    if (!exchange(handle, ShortWait())) {
+    if (!exchange(handle, ShortWait(), 1)) {
         return -3;
     }
     const int n = GetReplyField(ReplyBuffer(), out, size, 3, false);
@@ -109,33 +115,30 @@ int configQuery(DSP* handle, const char* code, const char* key, char* out, int s
         return 0;
     }
     beginRequest(code, 1);
-    addField(key);
-    if (!exchange(handle, ShortWait()) || !replyAccepted(code)) {
+    if (!addField(key) || !exchange(handle, ShortWait(), 1) || !replyAccepted(code)) {
         return -3;
     }
     return GetReplyField(ReplyBuffer(), out, size, 3, true) > 0 ? 0 : -3;
 }
 
-int sumOfSignedBytes(const char* bytes, std::size_t count)
+// A hexadecimal number of one to eight digits and nothing else; a sign, a
+// space or an empty text is malformed.
+bool parseHexField(const char* text, unsigned& value)
 {
-    int sum = 0;
+    const std::size_t length = std::strlen(text);
+    if (length == 0 || length > 8 || std::strspn(text, "0123456789ABCDEFabcdef") != length) {
+        return false;
+    }
+    value = ParseHex(text);
+    return true;
+}
+
+int sumOfSignedBytes(const char* bytes, std::size_t count, int sum)
+{
     for (std::size_t i = 0; i < count; ++i) {
         sum += static_cast<signed char>(bytes[i]);
     }
     return sum & 0xFFFF;
-}
-
-bool writeWholeFile(const char* path, const char* bytes, std::size_t count)
-{
-    if (path == nullptr) {
-        return false;
-    }
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes, 1, count, file) == count;
-    return std::fclose(file) == 0 && written;
 }
 
 } // namespace
@@ -156,7 +159,7 @@ int Get_DiskSpace(DSP* handle, char* out1, char* out2, int size)
         return 0;
     }
     beginRequest("26", 0);
-    if (!exchange(handle, ShortWait())) {
+    if (!exchange(handle, ShortWait(), 2)) {
         return -3;
     }
     const int first = GetReplyField(ReplyBuffer(), out1, size, 3, false);
@@ -173,7 +176,7 @@ int GetVolume(DSP* handle)
         return 0;
     }
     beginRequest("04", 0);
-    if (!exchange(handle, ShortWait())) {
+    if (!exchange(handle, ShortWait(), 1)) {
         return -3;
     }
     char field[128] = {};
@@ -195,20 +198,26 @@ int GetLog(DSP* handle, const char* from, const char* to, unsigned* size, unsign
     }
     ClearBuffers();
     // The lengths stay 06 whatever the dates are; the player reads them so.
-    std::snprintf(SendBuffer(), kBufferSize, "07;02;06%s;06%s;", from != nullptr ? from : "",
-                  to != nullptr ? to : "");
-    if (!exchange(handle, kLongWait, false) || !replyAccepted("07")) {
+    const int length = std::snprintf(SendBuffer(), kBufferSize, "07;02;06%s;06%s;",
+                                     from != nullptr ? from : "", to != nullptr ? to : "");
+    if (length < 0 || length >= kBufferSize - 10) {
+        return -3; // dates that do not fit are not cut short
+    }
+    if (!exchange(handle, kLongWait, 2, false) || !replyAccepted("07")) {
         return -3;
     }
     char field[128] = {};
-    if (GetReplyField(ReplyBuffer(), field, sizeof field, 3, true) <= 0) {
+    unsigned logSize = 0;
+    unsigned logSum = 0;
+    // A size the console would refuse to download is refused here already.
+    if (GetReplyField(ReplyBuffer(), field, sizeof field, 3, true) <= 0 ||
+        !parseHexField(field, logSize) || logSize > kMaxLogSize) {
         return -3;
     }
-    const unsigned logSize = ParseHex(field);
-    if (GetReplyField(ReplyBuffer(), field, sizeof field, 4, true) <= 0) {
+    if (GetReplyField(ReplyBuffer(), field, sizeof field, 4, true) <= 0 ||
+        !parseHexField(field, logSum)) {
         return -3;
     }
-    const unsigned logSum = ParseHex(field);
     if (size != nullptr) {
         *size = logSize;
     }
@@ -220,43 +229,66 @@ int GetLog(DSP* handle, const char* from, const char* to, unsigned* size, unsign
 
 int GetFile(DSP* handle, const char* path, int size, int checksum)
 {
-    constexpr int kHeader = 5; // the player's "09;0;" before the file
+    constexpr char kHeader[] = "09;0;"; // the request, and the player's reply before the file
+    constexpr std::size_t kHeaderLength = sizeof kHeader - 1;
+    constexpr int kPiece = 64 * 1024;
     if (!IsConnected(handle)) {
         return 0;
     }
-    if (size < 0 || size > INT_MAX - kHeader) {
+    if (size < 0 || static_cast<unsigned>(size) > kMaxLogSize || path == nullptr) {
         return -3;
     }
     ClearBuffers();
-    // Not cleared first: the size is the player's word, and memory it never
-    // sends is never touched.
-    std::unique_ptr<char[]> received;
-    try {
-        received = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size) + kHeader);
-    } catch (const std::bad_alloc&) {
+    StreamedFile file(path);
+    if (!file.IsOpen()) {
         return -3;
     }
-    std::memcpy(SendBuffer(), "09;0;", kHeader);
+    std::memcpy(SendBuffer(), kHeader, kHeaderLength);
 
     DSP& dsp = *handle;
     // Late data must not land in the file: it is delivered (and dropped)
     // before bulk mode starts.
-    bool complete = SendRequest(dsp, "", 0);
-    if (complete) {
-        dsp.BulkRecInit(received.get(), size + kHeader);
-        complete = SendRequest(dsp, SendBuffer(), kHeader) && WaitBulk(dsp, kLongWait);
-        dsp.BulkDisable();
+    if (!SendRequest(dsp, "", 0)) {
+        ShowMessage(PromptKind::Tell, kCaption, "Receive Time Out");
+        return -3;
     }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kLongWait);
+    char header[kHeaderLength] = {};
+    dsp.BulkRecInit(header, static_cast<int>(kHeaderLength));
+    bool complete = SendRequest(dsp, SendBuffer(), kHeaderLength) && WaitBulk(dsp, deadline);
+    if (complete && std::memcmp(header, kHeader, kHeaderLength) != 0) {
+        dsp.BulkDisable();
+        return -3; // not the file: whatever follows is no log
+    }
+    // The file comes in pieces of its own buffer, however large the player
+    // says it is; each piece goes to disk at once.
+    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
+    int sum = 0;
+    bool written = true;
+    for (int left = size; complete && written && left > 0;) {
+        const int count = left < kPiece ? left : kPiece;
+        dsp.BulkRecInit(piece.get(), count);
+        complete = WaitBulk(dsp, deadline);
+        if (complete) {
+            sum = sumOfSignedBytes(piece.get(), static_cast<std::size_t>(count), sum);
+            written = file.Write(piece.get(), static_cast<std::size_t>(count));
+            left -= count;
+        }
+    }
+    dsp.BulkDisable();
     if (!complete) {
         ShowMessage(PromptKind::Tell, kCaption, "Receive Time Out");
         return -3;
     }
-    if (sumOfSignedBytes(received.get() + kHeader, static_cast<std::size_t>(size)) != checksum) {
+    if (!written) {
+        return -3; // a full disk: the old file stays as it was
+    }
+    if ((sum & 0xFFFF) != checksum) {
         ShowMessage(PromptKind::Tell, kCaption, "CheckSum Error,Please try again!!");
         return -3;
     }
-    // A log that could not be stored is lost: say so.
-    return writeWholeFile(path, received.get() + kHeader, static_cast<std::size_t>(size)) ? 0 : -3;
+    // Only a log that arrived whole and checked replaces the old one.
+    return file.Commit() ? 0 : -3;
 }
 
 int Reboot(DSP* handle)
@@ -287,9 +319,11 @@ int emergentPlay(DSP* handle, const char* code, const char* text, int number)
         return 0;
     }
     beginRequest(code, 2);
-    addField(text);
+    if (!addField(text)) {
+        return -3;
+    }
     addNumber(number);
-    if (!exchange(handle, ShortWait())) {
+    if (!exchange(handle, ShortWait(), 0)) {
         return -3;
     }
     return replyAccepted(code) ? 0 : -3;
@@ -313,8 +347,7 @@ int UpdateMediaDB(DSP* handle, const char* text)
         return 0;
     }
     beginRequest("20", 1);
-    addField(text);
-    if (!exchange(handle, kLongWait)) {
+    if (!addField(text) || !exchange(handle, kLongWait, 0)) {
         return -3;
     }
     if (replyStartsWith("20;0;")) {
@@ -329,9 +362,7 @@ int UpdateMediaDB_RunTime(DSP* handle, const char* text, const char* mode)
         return 0;
     }
     beginRequest("20", 2);
-    addField(text);
-    addField(mode);
-    if (!exchange(handle, kLongWait)) {
+    if (!addField(text) || !addField(mode) || !exchange(handle, kLongWait, 0)) {
         return -3;
     }
     if (replyStartsWith("20;0;")) {
@@ -349,7 +380,7 @@ int GetMediaDBState(DSP* handle, char* out, int size)
         return 0;
     }
     beginRequest("21", 0);
-    if (!exchange(handle, kRestartWait) || !replyStartsWith("21;0")) {
+    if (!exchange(handle, kRestartWait, 1) || !replyStartsWith("21;0")) {
         return -3;
     }
     // A field that is only its length prefix holds no state digit.
@@ -365,8 +396,7 @@ int UpdateSchedule(DSP* handle, const char* text)
         return 0;
     }
     beginRequest("22", 1);
-    addField(text);
-    if (!exchange(handle, kLongWait)) {
+    if (!addField(text) || !exchange(handle, kLongWait, 0)) {
         return -3;
     }
     if (replyStartsWith("22;0;")) {
@@ -388,7 +418,7 @@ int GetEmergentMediaDBState(DSP* handle)
         return 0;
     }
     beginRequest("24", 0);
-    if (!exchange(handle, ShortWait())) {
+    if (!exchange(handle, ShortWait(), 0)) {
         return -3;
     }
     return replyStartsWith("24;0") ? 0 : -3;
@@ -430,7 +460,7 @@ int GetsystemTime(DSP* handle)
         return 0;
     }
     beginRequest("34", 0);
-    if (!exchange(handle, ShortWait()) || !replyAccepted("34")) {
+    if (!exchange(handle, ShortWait(), 1) || !replyAccepted("34")) {
         return -3;
     }
     char field[128] = {};

@@ -29,13 +29,19 @@ TESSEL_API int Get_DiskSpace(DSP* handle, char* out1, char* out2, int size);
 TESSEL_API int GetVolume(DSP* handle);
 TESSEL_API int SetVolume(DSP* handle, int volume);
 
+// The largest play log the console downloads (far above any real one).
+inline constexpr unsigned kMaxLogSize = 256u * 1024 * 1024;
+
 // Asks the player to prepare its play log for the days from..to (YYMMDD,
-// sent as given); gives its size and checksum (long wait).
+// sent as given); gives its size and checksum (long wait). A size that is
+// not a plain hexadecimal number or is above kMaxLogSize gives -3.
 TESSEL_API int GetLog(DSP* handle, const char* from, const char* to, unsigned* size,
                       unsigned* checksum);
 // Downloads the prepared log into the file at path and checks its sum of
-// signed bytes (low 16 bits). -3 with a message on time-out or a wrong sum,
-// -3 when the file cannot be written.
+// signed bytes (low 16 bits). -3 with a message on time-out or a wrong sum;
+// -3 for a size outside 0..kMaxLogSize, a reply that is not the file, or a
+// file that cannot be written. The log goes to a temporary file beside path
+// and replaces path only once it checked: on failure path stays as it was.
 TESSEL_API int GetFile(DSP* handle, const char* path, int size, int checksum);
 
 TESSEL_API int Reboot(DSP* handle); // restart wait

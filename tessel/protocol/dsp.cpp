@@ -1,5 +1,7 @@
 #include "tessel/protocol/dsp.h"
 
+#include "tessel/protocol/private/replyassembler.h"
+
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -7,7 +9,7 @@
 
 namespace tessel {
 
-DSP::DSP() = default;
+DSP::DSP() : m_replies(std::make_unique<ReplyAssembler>()) {}
 
 DSP::~DSP()
 {

@@ -3,9 +3,12 @@
 #include "tessel/tessel_export.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace tessel {
+
+class ReplyAssembler;
 
 // One open connection to a player. The handle that Connect gives out and the
 // commands take is a pointer to it. Deleting it closes the socket.
@@ -47,6 +50,13 @@ public:
 
     // Closes the socket now (the destructor does it otherwise).
     void Close();
+
+    // The bytes received so far, gathered into whole replies and tied to the
+    // requests they answer (internal to the link).
+    ReplyAssembler& Replies() { return *m_replies; }
+
+private:
+    std::unique_ptr<ReplyAssembler> m_replies;
 };
 
 } // namespace tessel

@@ -3,6 +3,7 @@
 #include "tessel/protocol/commands.h"
 #include "tessel/protocol/private/exchange.h"
 #include "tessel/protocol/private/framing.h"
+#include "tessel/protocol/private/replyassembler.h"
 
 #include <cstring>
 #include <memory>
@@ -34,7 +35,8 @@ DSP* Connect(const char* address, std::uint16_t port, const char* key)
 
     // The player speaks first.
     ClearBuffers();
-    if (!WaitReply(*dsp, ReplyBuffer(), kBufferSize, ShortWait()) ||
+    // The greeting carries the player's name after its status.
+    if (!WaitReply(*dsp, MakeReplyShape("01", 1), ReplyBuffer(), kBufferSize, ShortWait()) ||
         !startsWith(ReplyBuffer(), "01;0;")) {
         return nullptr;
     }
@@ -51,9 +53,10 @@ DSP* Connect(const char* address, std::uint16_t port, const char* key)
     char* request = SendBuffer();
     AppendField("52", request, kBufferSize, false);
     AppendNumberField(1, request, kBufferSize, false, true);
-    AppendField(key != nullptr ? key : "", request, kBufferSize, true);
-    if (SendRequest(*dsp, request, std::strlen(request) + 1) &&
-        WaitReply(*dsp, ReplyBuffer(), kBufferSize, ShortWait()) &&
+    // A key too long for the request is refused rather than sent without it.
+    if (AppendField(key != nullptr ? key : "", request, kBufferSize, true) > 0 &&
+        SendRequest(*dsp, request, std::strlen(request) + 1) &&
+        WaitReply(*dsp, MakeReplyShape("52", 0), ReplyBuffer(), kBufferSize, ShortWait()) &&
         startsWith(ReplyBuffer(), "52;0;")) {
         return dsp.release();
     }
@@ -71,7 +74,7 @@ int Disconnect(DSP* handle)
     AppendField("02", request, kBufferSize, false);
     AppendNumberField(0, request, kBufferSize, false, true);
     if (SendRequest(*dsp, request, std::strlen(request) + 1)) {
-        WaitReply(*dsp, ReplyBuffer(), kBufferSize, ShortWait());
+        WaitReply(*dsp, MakeReplyShape("02", 0), ReplyBuffer(), kBufferSize, ShortWait());
     }
     return 0;
 }

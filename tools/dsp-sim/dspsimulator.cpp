@@ -470,6 +470,10 @@ std::optional<std::string> DspSimulator::answer(const Request& request, bool& cl
         m_closeCode.clear();
         closeHalfWay = true;
     }
+    if (auto fail = m_failNext.find(code); fail != m_failNext.end() && fail->second > 0) {
+        --fail->second;
+        return code + ";-1;";
+    }
     if (auto canned = m_canned.find(code); canned != m_canned.end()) {
         return canned->second;
     }
@@ -761,6 +765,12 @@ void DspSimulator::closeDuringNextReply(const std::string& code)
 {
     std::lock_guard lock(m_mutex);
     m_closeCode = code;
+}
+
+void DspSimulator::failNextRequests(const std::string& code, int count)
+{
+    std::lock_guard lock(m_mutex);
+    m_failNext[code] = count;
 }
 
 void DspSimulator::setWrongChecksum(bool wrong)

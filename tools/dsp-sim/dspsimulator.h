@@ -100,6 +100,8 @@ public:
     void setCannedReply(const std::string& code, std::optional<std::string> bytes);
     // The next reply to this code stops half-way and the connection closes.
     void closeDuringNextReply(const std::string& code);
+    // The next count requests with this code get the failure "CODE;-1;".
+    void failNextRequests(const std::string& code, int count);
     // GetLog reports a checksum one off the true one.
     void setWrongChecksum(bool wrong);
 
@@ -156,6 +158,7 @@ private:
     std::chrono::milliseconds m_nextDelay{0};
     std::map<std::string, std::string> m_canned;
     std::string m_closeCode;
+    std::map<std::string, int> m_failNext;
     bool m_wrongChecksum = false;
     std::vector<Request> m_requests;
     int m_accepted = 0;

@@ -2,11 +2,14 @@
 
 #include "tessel/core/seams.h"
 #include "tessel/protocol/private/framing.h"
+#include "tessel/protocol/private/replyassembler.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -16,6 +19,17 @@
 namespace tessel {
 namespace {
 
+// What OnReceive left in the receive area goes to the reply assembler.
+void gatherReceived(DSP& dsp)
+{
+    if (dsp.replyArrived != 0) {
+        if (dsp.receivedCount > 0) {
+            dsp.Replies().Feed(dsp.receiveArea, static_cast<std::size_t>(dsp.receivedCount));
+        }
+        dsp.replyArrived = 0;
+    }
+}
+
 constexpr int kSliceMs = 10;
 // Late data is taken off the socket before a request, but never forever.
 constexpr int kMaxDrainReads = 64;
@@ -24,6 +38,7 @@ constexpr int kMaxDrainReads = 64;
 thread_local char g_send[kBufferSize + 1];
 thread_local char g_reply[kBufferSize + 1];
 int g_shortWait = 2;
+std::chrono::milliseconds g_connectDeadline = kConnectDeadline;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -71,6 +86,11 @@ bool SetShortWait(int seconds)
     return true;
 }
 
+void SetConnectDeadline(std::chrono::milliseconds deadline)
+{
+    g_connectDeadline = deadline.count() > 0 ? deadline : kConnectDeadline;
+}
+
 bool OpenConnection(DSP& dsp)
 {
     sockaddr_in addr{};
@@ -79,7 +99,9 @@ bool OpenConnection(DSP& dsp)
     if (::inet_pton(AF_INET, dsp.address.c_str(), &addr.sin_addr) != 1) {
         return false;
     }
-    dsp.socketFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Without blocking: a host that drops packets or whose queue is full
+    // would otherwise hold the console for the kernel's two minutes.
+    dsp.socketFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (dsp.socketFd < 0) {
         return false;
     }
@@ -87,7 +109,40 @@ bool OpenConnection(DSP& dsp)
     do {
         rc = ::connect(dsp.socketFd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
     } while (rc != 0 && errno == EINTR);
+    if (rc != 0 && errno != EINPROGRESS) {
+        dsp.Close();
+        return false;
+    }
     if (rc != 0) {
+        const auto deadline = SteadyClock::now() + g_connectDeadline;
+        bool connected = false;
+        for (;;) {
+            pollfd pfd{dsp.socketFd, POLLOUT, 0};
+            const int ready = ::poll(&pfd, 1, sliceUntil(deadline));
+            if (ready > 0) {
+                int error = 0;
+                socklen_t length = sizeof error;
+                connected =
+                    ::getsockopt(dsp.socketFd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+                    error == 0;
+                break;
+            }
+            if (ready < 0 && errno != EINTR) {
+                break;
+            }
+            if (SteadyClock::now() >= deadline) {
+                break;
+            }
+            PumpEvents();
+        }
+        if (!connected) {
+            dsp.Close();
+            return false;
+        }
+    }
+    // Sends block again until the request is handed over; receives never do.
+    const int flags = ::fcntl(dsp.socketFd, F_GETFL);
+    if (flags < 0 || ::fcntl(dsp.socketFd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         dsp.Close();
         return false;
     }
@@ -122,7 +177,11 @@ bool SendRequest(DSP& dsp, const char* bytes, std::size_t length)
             break;
         }
         dsp.OnReceive(0);
+        gatherReceived(dsp);
+        dsp.Replies().BeforeRequest(SteadyClock::now());
     }
+    gatherReceived(dsp);
+    dsp.Replies().BeforeRequest(SteadyClock::now());
     dsp.replyArrived = 0;
     if (dsp.peerClosed) {
         return false;
@@ -142,25 +201,46 @@ bool SendRequest(DSP& dsp, const char* bytes, std::size_t length)
     return true;
 }
 
-bool WaitReply(DSP& dsp, char* destination, int size, int seconds)
+bool WaitReply(DSP& dsp, const ReplyShape& shape, char* destination, int size, int seconds)
 {
-    const auto deadline = SteadyClock::now() + std::chrono::seconds(seconds);
-    while (dsp.replyArrived == 0) {
-        if (SteadyClock::now() >= deadline || dsp.peerClosed) {
+    auto deadline = SteadyClock::now() + std::chrono::seconds(seconds);
+    ReplyAssembler& replies = dsp.Replies();
+    int length = 0;
+    bool begun = false;
+    for (;;) {
+        gatherReceived(dsp);
+        const auto now = SteadyClock::now();
+        switch (replies.Take(shape, now, destination, size, length)) {
+        case ReplyAssembler::Outcome::Reply:
+            return true;
+        case ReplyAssembler::Outcome::Foreign:
+            return false;
+        case ReplyAssembler::Outcome::Incomplete:
+            break;
+        }
+        // The long waits are for the player's work; once its answer has
+        // begun, the rest follows within the short wait or not at all.
+        if (!begun && replies.Begun(shape)) {
+            begun = true;
+            deadline = std::min(deadline, now + std::chrono::seconds(g_shortWait));
+        }
+        if (now >= deadline || dsp.peerClosed) {
+            if (replies.TakePartial(shape, destination, size, length)) {
+                return true;
+            }
+            if (!dsp.peerClosed) {
+                // Should the answer still come, it must not pass for the
+                // answer to the next request.
+                replies.Owe(shape, now + std::chrono::seconds(seconds));
+            }
             return false;
         }
         DispatchPendingEvents(dsp, sliceUntil(deadline));
     }
-    if (destination != nullptr && size > 0 && dsp.receivedCount > 0) {
-        const int count = dsp.receivedCount < size ? dsp.receivedCount : size;
-        std::memcpy(destination, dsp.receiveArea, static_cast<std::size_t>(count));
-    }
-    return true;
 }
 
-bool WaitBulk(DSP& dsp, int seconds)
+bool WaitBulk(DSP& dsp, std::chrono::steady_clock::time_point deadline)
 {
-    const auto deadline = SteadyClock::now() + std::chrono::seconds(seconds);
     while (dsp.bulkComplete == 0) {
         if (SteadyClock::now() >= deadline || dsp.peerClosed) {
             return false;

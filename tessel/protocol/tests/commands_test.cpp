@@ -4,12 +4,15 @@
 #include "tessel/protocol/commands.h"
 #include "tessel/protocol/tests/simfixture.h"
 
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <mutex>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tessel;
@@ -67,8 +70,9 @@ TEST_F(Commands, RequestBytes)
         {"SetIP", [](DSP* h) { SetIP(h, "10.0.0.2"); }, withZero("30;01;0810.0.0.2;")},
         {"SetIP 300 characters", [&](DSP* h) { SetIP(h, wide.c_str()); },
          withZero("30;01;2C" + wide + ";")},
+        // A field too long for the buffer fails the command: nothing goes out.
         {"SetIP too long for the buffer", [](DSP* h) { SetIP(h, std::string(4080, 'x').c_str()); },
-         withZero("30;01;")},
+         ""},
         {"SetResolution", [](DSP* h) { SetResolution(h, "1280x720"); },
          withZero("31;01;081280x720;")},
         {"SetVideoOutput", [](DSP* h) { SetVideoOutput(h, "VGA"); }, withZero("32;01;03VGA;")},
@@ -103,6 +107,10 @@ TEST_F(Commands, RequestBytes)
         c.call(handle);
         // Every command has had its answer, so its request is recorded.
         const auto requests = requestsSince(before);
+        if (c.bytes.empty()) {
+            EXPECT_TRUE(requests.empty()) << c.name;
+            continue;
+        }
         ASSERT_EQ(requests.size(), 1u) << c.name;
         EXPECT_EQ(requests[0].bytes, c.bytes) << c.name;
     }
@@ -343,6 +351,140 @@ TEST_F(LogDownload, UnwritableFileIsAFailure)
               -3);
     EXPECT_EQ(GetFile(handle, dir.c_str(), static_cast<int>(size), static_cast<int>(checksum)), -3);
     EXPECT_EQ(GetFile(handle, (dir / "x").c_str(), -1, 0), -3) << "negative size";
+}
+
+// The log download against players that lie about it: nothing is taken on
+// their word, and the previous file survives every failure.
+class LogRefusal : public LogDownload
+{
+protected:
+    void SetUp() override
+    {
+        LogDownload::SetUp();
+        path = dir / "log.csv";
+        std::ofstream(path, std::ios::binary) << "the old log";
+        ASSERT_TRUE(IsConnected(connect()));
+    }
+    // The old file as it was, and no temporary file beside it.
+    void expectOldFileAlone(const char* name)
+    {
+        EXPECT_EQ(readAll(path), "the old log") << name;
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, 1) << name;
+    }
+    int download(unsigned size, unsigned checksum)
+    {
+        return GetFile(handle, path.c_str(), static_cast<int>(size), static_cast<int>(checksum));
+    }
+    std::filesystem::path path;
+};
+
+TEST_F(LogRefusal, ClaimedSizesOutOfBoundsOrMalformed)
+{
+    struct Case
+    {
+        const char* reply;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"07;0;0810000000;0400;", 0},   // exactly 256 MiB may come
+        {"07;0;0810000001;0400;", -3},  // one byte more may not
+        {"07;0;08FFFFFFFF;0400;", -3},  // 4 GiB
+        {"07;0;09100000000;0400;", -3}, // nine digits
+        {"07;0;02-5;0400;", -3},        // negative
+        {"07;0;0212 ;0400;", -3},       {"07;0;00;0400;", -3}, {"07;0;0212;02-1;", -3},
+    };
+    for (const Case& c : cases) {
+        sim.setCannedReply("07", c.reply);
+        unsigned size = 0;
+        unsigned sum = 0;
+        EXPECT_EQ(GetLog(handle, "261201", "261217", &size, &sum), c.result) << c.reply;
+    }
+    sim.setCannedReply("07", std::nullopt);
+    // Sizes that GetFile refuses before it asks the player for anything.
+    const std::size_t before = sim.requests().size();
+    EXPECT_EQ(GetFile(handle, path.c_str(), INT_MAX, 0), -3);
+    EXPECT_EQ(GetFile(handle, path.c_str(), static_cast<int>(kMaxLogSize) + 1, 0), -3);
+    EXPECT_EQ(GetFile(handle, path.c_str(), -5, 0), -3);
+    EXPECT_EQ(sim.requests().size(), before);
+    expectOldFileAlone("sizes");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LogRefusal, ReplyThatIsNotTheFile)
+{
+    sim.setPlayLog("abc");
+    unsigned size = 0;
+    unsigned sum = 0;
+    ASSERT_EQ(GetLog(handle, "261201", "261217", &size, &sum), 0);
+    // The player's refusal followed by bytes that happen to match the sum.
+    sim.setCannedReply("09", "09;1;abc");
+    EXPECT_EQ(download(size, sum), -3);
+    expectOldFileAlone("wrong header");
+    sim.setCannedReply("09", std::nullopt);
+    // The connection goes on: the real file replaces the old one.
+    EXPECT_EQ(download(size, sum), 0);
+    EXPECT_EQ(readAll(path), "abc");
+}
+
+TEST_F(LogRefusal, WrongChecksumOrCutTransferKeepsTheOldFile)
+{
+    sim.setPlayLog(std::string(200000, 'q'));
+    unsigned size = 0;
+    unsigned sum = 0;
+    ASSERT_EQ(GetLog(handle, "261201", "261217", &size, &sum), 0);
+    EXPECT_EQ(download(size, sum + 1), -3);
+    expectOldFileAlone("wrong checksum");
+    sim.closeDuringNextReply("09");
+    EXPECT_EQ(download(size, sum), -3);
+    expectOldFileAlone("cut off");
+}
+
+// Restores the file-size limit and SIGXFSZ whatever the test does.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+    bool m_set = false;
+};
+
+TEST_F(LogRefusal, FullDiskKeepsTheOldFile)
+{
+    const std::string log(300000, 'z');
+    sim.setPlayLog(log);
+    unsigned size = 0;
+    unsigned sum = 0;
+    ASSERT_EQ(GetLog(handle, "261201", "261217", &size, &sum), 0);
+    {
+        // A file may grow to 100 000 bytes only, as on a disk that fills up.
+        const FileSizeLimit limit(100000);
+        ASSERT_TRUE(limit.set());
+        EXPECT_EQ(download(size, sum), -3);
+    }
+    expectOldFileAlone("full disk");
+    EXPECT_TRUE(messages.empty());
 }
 
 // Which deadline a command waits: every answer comes 1.1 s late, past the

@@ -4,6 +4,7 @@
 #include "tessel/protocol/link.h"
 #include "tessel/protocol/private/exchange.h"
 #include "tessel/protocol/private/framing.h"
+#include "tessel/protocol/private/replyassembler.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,118 @@ TEST(Framing, MakeCommandFrames)
 
     ASSERT_EQ(MakeCommand(out, 0x21, 2, "ab;cd;"), 11);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 11), std::string("\x21;\x02;ab;cd;\0", 11));
+}
+
+// Replies gathered from pieces: each case feeds its pieces one by one and
+// names after which piece the expected reply is whole (-1: never).
+TEST(Framing, ReplyAssemblerGathersWholeReplies)
+{
+    struct Case
+    {
+        const char* name;
+        const char* code;
+        int fields;
+        std::vector<std::string> pieces;
+        int wholeAfter;
+        std::string reply;
+        ReplyAssembler::Outcome last = ReplyAssembler::Outcome::Reply;
+    };
+    using O = ReplyAssembler::Outcome;
+    const std::vector<Case> cases = {
+        {"one piece", "03", 1, {"03;0;Playing;"}, 0, "03;0;Playing;"},
+        {"split in the code", "03", 1, {"0", "3;0;Playing;"}, 1, "03;0;Playing;"},
+        {"split in a field", "07", 2, {"07;0;0412", "AB;04F00D;"}, 1, "07;0;0412AB;04F00D;"},
+        {"failure has no fields", "39", 1, {"39;-1;"}, 0, "39;-1;"},
+        {"other status keeps its fields", "03", 1, {"03;1;", "Idle;"}, 1, "03;1;Idle;"},
+        {"another code", "05", 0, {"06;0;"}, 0, "", O::Foreign},
+        {"no separator", "05", 0, {"no separators"}, 0, "", O::Foreign},
+        {"never whole", "24", 0, {"24;0"}, -1, "", O::Incomplete},
+        {"cut at the limit",
+         "03",
+         1,
+         {"03;0;" + std::string(5000, 'A')},
+         0,
+         "03;0;" + std::string(4091, 'A')},
+    };
+    const auto now = std::chrono::steady_clock::now();
+    for (const Case& c : cases) {
+        ReplyAssembler replies;
+        std::string out(ReplyAssembler::kReplyLimit, '\0');
+        int length = 0;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            replies.Feed(c.pieces[i].data(), c.pieces[i].size());
+            const O outcome = replies.Take(MakeReplyShape(c.code, c.fields), now, out.data(),
+                                           static_cast<int>(out.size()), length);
+            const bool last = static_cast<int>(i) == c.wholeAfter ||
+                              (c.wholeAfter < 0 && i + 1 == c.pieces.size());
+            EXPECT_EQ(outcome, last ? c.last : O::Incomplete) << c.name << " piece " << i;
+        }
+        if (c.last == O::Reply) {
+            EXPECT_EQ(out.substr(0, static_cast<std::size_t>(length)), c.reply) << c.name;
+        }
+    }
+}
+
+// A late reply and the awaited one, cut in three at every pair of places:
+// the late one is dropped and the awaited one comes whole, however they came.
+TEST(Framing, ReplyAssemblerAtEverySplit)
+{
+    const std::string late = "07;0;0412AB;04F00D;";
+    const std::string mine = "26;0;3800MB;1200MB;";
+    const std::string stream = late + mine;
+    const auto now = std::chrono::steady_clock::now();
+    for (std::size_t a = 0; a <= stream.size(); ++a) {
+        for (std::size_t b = a; b <= stream.size(); ++b) {
+            ReplyAssembler replies;
+            replies.Owe(MakeReplyShape("07", 2), now + std::chrono::seconds(5));
+            char out[64] = {};
+            int length = 0;
+            ReplyAssembler::Outcome outcome = ReplyAssembler::Outcome::Incomplete;
+            for (const std::string& piece :
+                 {stream.substr(0, a), stream.substr(a, b - a), stream.substr(b)}) {
+                if (outcome == ReplyAssembler::Outcome::Reply) {
+                    EXPECT_TRUE(piece.empty())
+                        << "a reply before all of it came: " << a << "/" << b;
+                    continue;
+                }
+                ASSERT_EQ(outcome, ReplyAssembler::Outcome::Incomplete) << a << "/" << b;
+                replies.Feed(piece.data(), piece.size());
+                outcome = replies.Take(MakeReplyShape("26", 2), now, out, sizeof out, length);
+            }
+            ASSERT_EQ(outcome, ReplyAssembler::Outcome::Reply) << a << "/" << b;
+            EXPECT_EQ(std::string(out, static_cast<std::size_t>(length)), mine) << a << "/" << b;
+        }
+    }
+}
+
+TEST(Framing, ReplyAssemblerDropsOwedLateReplies)
+{
+    const auto now = std::chrono::steady_clock::now();
+    ReplyAssembler replies;
+    replies.Owe(MakeReplyShape("03", 1), now + std::chrono::seconds(5));
+    char out[64] = {};
+    int length = 0;
+    // The late status in two pieces, then the version asked for meanwhile.
+    const std::string late = "03;0;Play";
+    replies.Feed(late.data(), late.size());
+    replies.BeforeRequest(now);
+    EXPECT_EQ(replies.Pending(), late.size()) << "the start of an owed reply is kept";
+    const std::string rest = "ing;43;0;1.0;";
+    replies.Feed(rest.data(), rest.size());
+    EXPECT_EQ(replies.Take(MakeReplyShape("43", 1), now, out, sizeof out, length),
+              ReplyAssembler::Outcome::Reply);
+    EXPECT_EQ(std::string(out, static_cast<std::size_t>(length)), "43;0;1.0;");
+    EXPECT_EQ(replies.Owed(), 0u);
+    // An owed reply past its expiry is no longer expected: it is foreign.
+    replies.Owe(MakeReplyShape("03", 1), now);
+    const std::string stale = "03;0;Idle;";
+    replies.Feed(stale.data(), stale.size());
+    EXPECT_EQ(replies.Take(MakeReplyShape("43", 1), now, out, sizeof out, length),
+              ReplyAssembler::Outcome::Foreign);
+    // Anything else gathered before a request is dropped.
+    replies.Feed("junk", 4);
+    replies.BeforeRequest(now);
+    EXPECT_EQ(replies.Pending(), 0u);
 }
 
 TEST(Framing, WaitTimeRange)
