@@ -6,8 +6,11 @@
 #include "corvane/controls/exchangelayout.h"
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/login/changepasswddlg.h"
+#include "corvane/textpic/cmovetxt.h"
+#include "halyard/console/cmedialist.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
+#include "halyard/console/medialibrary.h"
 #include "halyard/console/serverlog.h"
 #include "halyard/programs/ccolorlabel.h"
 #include "halyard/programs/layouttable.h"
@@ -198,11 +201,6 @@ QPushButton* plainButton(int id, const char* name, const QString& text)
     return pushButton(id, name, text);
 }
 
-QPushButton* skinnedButton(int id, const char* name, const QString& text)
-{
-    return smallButton(id, name, text);
-}
-
 // A row of commands that later parts of the console bring to life.
 QHBoxLayout* pendingRow(const std::vector<PendingButton>& buttons, ButtonMaker maker,
                         bool stretch = true)
@@ -275,6 +273,20 @@ CConsoleDlg::CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent)
     keys_ = new CConsoleKeyFilter(this, {ctrl::Volume, ctrl::VideoRepeat},
                                   [this] { emit deleteRequested(); });
     connect(this, &CConsoleDlg::deleteRequested, this, [this] { model_.DeleteSelected(); });
+    // The Delete key deletes library rows while the library has the focus.
+    connect(this, &CConsoleDlg::deleteRequested, library_, [this] {
+        if (library_->List()->hasFocus()) {
+            library_->OnDelete();
+        }
+    });
+    // A library row clicked: the play-lists lose their selection.
+    connect(library_, &CMediaLibrary::libraryRowClicked, this, [this] {
+        for (int id : {ctrl::VideoList, ctrl::PictureList, ctrl::MessageList}) {
+            if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
+                list->clearSelection();
+            }
+        }
+    });
 }
 
 CConsoleDlg::~CConsoleDlg()
@@ -424,23 +436,8 @@ QWidget* CConsoleDlg::buildClientPanel()
 
 QWidget* CConsoleDlg::buildLibrary()
 {
-    auto* panel = make<QGroupBox>(0, "libraryPanel", tr("Media library"));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setSpacing(6);
-
-    layout->addLayout(pendingRow(
-        {{ctrl::ViewVideos, "viewVideos", tr("Video"), tr("Show the video clips of the library")},
-         {ctrl::ViewPictures, "viewPictures", tr("Pictures"),
-          tr("Show the pictures of the library")},
-         {ctrl::ViewMessages, "viewMessages", tr("Messages"),
-          tr("Show the text messages of the library")}},
-        skinnedButton));
-
-    auto* library = make<QTreeWidget>(ctrl::MediaLibrary, "mediaLibrary");
-    library->setRootIsDecorated(false);
-    library->setHeaderLabels({tr("Media")});
-    pending(library, tr("The media library: video clips, pictures and messages to play"));
-    layout->addWidget(library, 1);
+    library_ = new CMediaLibrary;
+    auto* layout = static_cast<QVBoxLayout*>(library_->layout());
 
     // One of the panels below the library shows at a time.
     panels_ = make<QStackedWidget>(0, "detailPanels");
@@ -462,14 +459,7 @@ QWidget* CConsoleDlg::buildLibrary()
     info->setColumnStretch(3, 1);
     panels_->addWidget(programInfo);
 
-    panels_->addWidget(detailsPanel("mediaDetailsPanel",
-                                    {tr("Source:"), tr("Size:"), tr("ModifyTime:")},
-                                    {{ctrl::RotateLeft, "rotateLeft", tr("Counterclockwise"),
-                                      tr("Turn the previewed picture counterclockwise")},
-                                     {ctrl::RotateRight, "rotateRight", tr("Clockwise"),
-                                      tr("Turn the previewed picture clockwise")},
-                                     {ctrl::RotateConfirm, "rotateConfirm", tr("confirm"),
-                                      tr("Keep the turned picture in the library")}}));
+    panels_->addWidget(library_->DetailsPanel());
     panels_->addWidget(detailsPanel(
         "clientDetailsPanel", {tr("ClientIp:"), tr("ClientName:")},
         {{ctrl::ClientConfig, "clientConfig", tr("ClientConfig"),
@@ -541,7 +531,7 @@ QWidget* CConsoleDlg::buildLibrary()
     panels_->addWidget(entry);
     panels_->setCurrentWidget(programInfo);
     layout->addWidget(panels_);
-    return panel;
+    return library_;
 }
 
 QWidget* CConsoleDlg::buildSchedule()
@@ -617,10 +607,10 @@ QWidget* CConsoleDlg::buildProgramArea()
     stage->setFixedSize(320, 200);
     previews_[LayoutTable::VideoPreview] =
         placeholder(ctrl::VideoPreview, "videoPreview", tr("Video"));
-    previews_[LayoutTable::PicturePreview] =
-        placeholder(ctrl::PicturePreview, "picturePreview", tr("Picture"));
-    previews_[LayoutTable::MessagePreview] =
-        placeholder(ctrl::MessagePreview, "messagePreview", tr("Message"));
+    picturePreview_ = make<corvane::CMoveTxt>(ctrl::PicturePreview, "picturePreview");
+    messagePreview_ = make<corvane::CMoveTxt>(ctrl::MessagePreview, "messagePreview");
+    previews_[LayoutTable::PicturePreview] = picturePreview_;
+    previews_[LayoutTable::MessagePreview] = messagePreview_;
     previews_[LayoutTable::ExtraPreview] = placeholder(0, "extraPreview", tr("Picture"));
     for (QWidget* preview : previews_) {
         preview->setParent(stage);
@@ -712,6 +702,9 @@ void CConsoleDlg::Initialize()
     updatingBoxes_ = false;
 
     registerTooltips();
+    library_->SetPreviews(picturePreview_, messagePreview_);
+    library_->InstallDropTarget(this);
+    library_->Load(start_.root);
     // The previews live in a stage of their own, so their rectangles are
     // relative to it and the window's offsets are 0, 0.
     previewRects_ = model_.Layouts().AllPreviewRects(previewStage_->size());

@@ -14,9 +14,14 @@ class QTabBar;
 class QStackedWidget;
 class QWidget;
 
+namespace corvane {
+class CMoveTxt;
+}
+
 namespace halyard {
 
 class CConsoleKeyFilter;
+class CMediaLibrary;
 class CServerLog;
 
 // The console's main window: the command bar, the client panel, the media
@@ -39,6 +44,8 @@ public:
     // Places the four preview windows as the layout's regions lie on the
     // screen, with the rectangles prepared at start-up for that layout.
     void ArrangePreviews(int layout);
+    // The media library area.
+    CMediaLibrary& Library() { return *library_; }
     // The preview windows in the order ExChangeLayout gets them.
     const std::array<QWidget*, 4>& Previews() const { return previews_; }
 
@@ -68,6 +75,9 @@ private:
     CConsoleModel::StartResult start_;
     CConsoleKeyFilter* keys_ = nullptr;
     CServerLog* serverLog_ = nullptr;
+    CMediaLibrary* library_ = nullptr;
+    corvane::CMoveTxt* picturePreview_ = nullptr;
+    corvane::CMoveTxt* messagePreview_ = nullptr;
 
     QComboBox* groupBox_ = nullptr;
     QComboBox* modeBox_ = nullptr;
