@@ -155,7 +155,13 @@ CMediaLibrary::CMediaLibrary(QWidget* parent) : QGroupBox(tr("Media library"), p
     list_->viewport()->installEventFilter(this);
 }
 
-CMediaLibrary::~CMediaLibrary() = default;
+CMediaLibrary::~CMediaLibrary()
+{
+    // The window places the details panel; one never placed goes here.
+    if (details_ != nullptr && details_->parent() == nullptr) {
+        delete details_;
+    }
+}
 
 void CMediaLibrary::Load(const QString& root)
 {
