@@ -295,6 +295,19 @@ void MediaLibraryStore::SetPending(const std::string& format, const std::string&
     audio_ = audio;
 }
 
+bool MediaLibraryStore::keepRecord(Kind kind, const std::string& storedFile)
+{
+    if (writeIndex(kind)) {
+        return true;
+    }
+    // An index that cannot take the record: neither the record nor its file
+    // stays, and the operator learns that the import failed.
+    records_[kind].pop_back();
+    ::unlink(storedFile.c_str());
+    tell(tr("failed"), tr("information"));
+    return false;
+}
+
 bool MediaLibraryStore::copyInto(const std::string& from, const std::string& to)
 {
     const MediaFileCopy::Result result =
@@ -323,8 +336,7 @@ bool MediaLibraryStore::ImportVideo(const std::string& source)
     }
     records_[Video].push_back(
         join({index, stored, format_, source, std::to_string(size), date, format_, "", audio_}));
-    writeIndex(Video);
-    return true;
+    return keepRecord(Video, StoredPath(Video, stored));
 }
 
 bool MediaLibraryStore::ImportPicture(const std::string& source)
@@ -354,8 +366,7 @@ bool MediaLibraryStore::ImportPicture(const std::string& source)
     records_[Picture].push_back(
         join({index, stored, format_, std::to_string(image.width()), std::to_string(image.height()),
               source, std::to_string(size), date}));
-    writeIndex(Picture);
-    return true;
+    return keepRecord(Picture, StoredPath(Picture, stored));
 }
 
 bool MediaLibraryStore::ImportMessage(const std::string& textFile,
@@ -371,6 +382,8 @@ bool MediaLibraryStore::ImportMessage(const std::string& textFile,
     QImageReader reader(QString::fromStdString(picture));
     const QSize size = reader.size();
     if (!size.isValid()) {
+        // Whatever the renderer left there is no picture of the library.
+        ::unlink(picture.c_str());
         return false;
     }
     std::uint64_t bytes = 0;
@@ -381,8 +394,7 @@ bool MediaLibraryStore::ImportMessage(const std::string& textFile,
     records_[Message].push_back(
         join({index, stored, "jpg", std::to_string(size.width()), std::to_string(size.height()),
               sourceForRecord.empty() ? textFile : sourceForRecord, std::to_string(bytes), date}));
-    writeIndex(Message);
-    return true;
+    return keepRecord(Message, picture);
 }
 
 bool MediaLibraryStore::addVideo(const std::string& path, Origin origin)

@@ -126,6 +126,9 @@ public:
 
 private:
     bool writeIndex(Kind kind) const;
+    // Writes the index with the record just appended; undoes the import when
+    // that fails.
+    bool keepRecord(Kind kind, const std::string& storedFile);
     bool copyInto(const std::string& from, const std::string& to);
     bool addVideo(const std::string& path, Origin origin);
     bool addPicture(const std::string& path, Origin origin);

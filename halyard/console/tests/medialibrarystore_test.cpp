@@ -266,6 +266,18 @@ TEST_F(Library, CancelledOrFailedCopyLeavesNoFileAndNoRecord)
     EXPECT_TRUE(store.Records(MediaLibraryStore::Video).empty());
 }
 
+TEST_F(Library, IndexThatCannotBeWrittenUndoesTheImport)
+{
+    const std::string picture = mediasamples::Picture("unwritten.jpg", 20, 20);
+    fs::remove(store.IndexFile(MediaLibraryStore::Picture));
+    fs::create_directory(store.IndexFile(MediaLibraryStore::Picture));
+    EXPECT_FALSE(
+        store.AddFile(MediaLibraryStore::Picture, picture, MediaLibraryStore::Origin::Add));
+    EXPECT_EQ(prompts.Texts().back(), "failed");
+    EXPECT_TRUE(store.Records(MediaLibraryStore::Picture).empty());
+    EXPECT_TRUE(storedFiles(MediaLibraryStore::Picture).empty());
+}
+
 TEST_F(Library, CopyGoesInPiecesAndNeverReplacesAFile)
 {
     const std::string from = dir.write("source.bin", std::string(10000, 'v'));
