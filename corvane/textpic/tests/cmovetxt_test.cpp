@@ -107,6 +107,27 @@ TEST(CMoveTxt, TickerStepsAndWrapsAround)
     EXPECT_FALSE(preview.Running());
 }
 
+TEST(CMoveTxt, TextPicturesShowTheirMiddleUnscaledOthersStretched)
+{
+    TempFolder dir;
+    QImage banded(500, 60, QImage::Format_RGB32);
+    banded.fill(Qt::blue);
+    QPainter(&banded).fillRect(0, 0, 500, 16, Qt::red);
+    const QString path = QString::fromStdString(dir.file("band.png"));
+    ASSERT_TRUE(banded.save(path));
+    CMoveTxt preview;
+    preview.resize(250, 120);
+    preview.LoadImageA(path, QStringLiteral("txt"));
+    QImage shown = preview.grab().toImage();
+    // From source row 16 on: no red at the top, and nothing below 60 pixels.
+    EXPECT_EQ(QColor(shown.pixel(5, 2)), QColor(Qt::blue));
+    EXPECT_NE(QColor(shown.pixel(5, 100)), QColor(Qt::blue));
+    preview.LoadImageA(path, QStringLiteral("pic"));
+    shown = preview.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(5, 2)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(5, 100)), QColor(Qt::blue));
+}
+
 TEST(CMoveTxt, JpegEncoderIsFoundByMimeType)
 {
     EXPECT_GE(CMoveTxt::GetEncoderClsid(QStringLiteral("image/jpeg")), 0);
