@@ -487,13 +487,15 @@ void MediaLibraryStore::wait(int milliseconds)
 int MediaLibraryStore::DropFiles(Kind kind, const std::vector<std::string>& paths)
 {
     int imported = 0;
-    for (const std::string& path : paths) {
-        if (!AddFile(kind, path, Origin::Drop)) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!AddFile(kind, paths[i], Origin::Drop)) {
             break;
         }
         ++imported;
         // Stored names are unique to the second only.
-        wait(kDropPause);
+        if (i + 1 < paths.size()) {
+            wait(kDropPause);
+        }
     }
     return imported;
 }
