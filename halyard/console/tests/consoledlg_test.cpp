@@ -668,3 +668,29 @@ TEST(ConsoleStartUp, TheFileServerStopsWithTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConsoleWindow, StartUpLoadsAndChecksTheLibraryAndTheDeleteKeyDeletesARow)
+{
+    QDir(home.dir.path()).mkpath(QStringLiteral("media_db/video"));
+    home.write("media_db/video.db",
+               "00001|01061027082758.mpg|mpeg1|/in/a.mpg|3|27/10/2006  8:27|mpeg1||null\r\n"
+               "00002|01061027082759.mpg|mpeg1|/in/b.mpg|3|27/10/2006  8:27|mpeg1||null\r\n");
+    home.write("media_db/video/01061027082759.mpg", "abc");
+    window.Initialize();
+    EXPECT_TRUE(prompts.Saw("01061027082758.mpg is not exist,so it will be clear from list"));
+    auto* library = control<QTreeWidget>(ctrl::MediaLibrary);
+    ASSERT_EQ(library->topLevelItemCount(), 1);
+    EXPECT_EQ(library->topLevelItem(0)->text(3), QStringLiteral("b.mpg"));
+
+    library->setFocus();
+    library->topLevelItem(0)->setSelected(true);
+    prompts.Clear();
+    QTest::keyClick(library, Qt::Key_Delete);
+    EXPECT_TRUE(prompts.Saw("Will you delete this file?"));
+    EXPECT_EQ(library->topLevelItemCount(), 0);
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("media_db/video/01061027082759.mpg"))));
+}
+
+} // namespace
