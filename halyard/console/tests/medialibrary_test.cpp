@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace {
 
 using halyard::CMediaLibrary;
@@ -23,6 +26,9 @@ class LibraryArea : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Stored names carry the local time.
+        setenv("TZ", "UTC", 1);
+        tzset();
         now = 1161937678;
         tessel::SetClock([this] { return now; });
         library.SetPreviews(&picture, &message);
