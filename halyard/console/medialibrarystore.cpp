@@ -546,7 +546,12 @@ bool MediaLibraryStore::DeleteMedia(Kind kind, const std::string& storedName, bo
         return false;
     }
     const std::string stored = StoredPath(kind, storedName);
-    ::chmod(stored.c_str(), 0644);
+    // Read-only is cleared; no other permission changes.
+    struct stat info
+    {};
+    if (::stat(stored.c_str(), &info) == 0) {
+        ::chmod(stored.c_str(), (info.st_mode & 07777) | S_IWUSR);
+    }
     if (hooks_.releasePreviews) {
         hooks_.releasePreviews();
     }
