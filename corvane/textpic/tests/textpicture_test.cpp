@@ -5,6 +5,7 @@
 #include "testsupport/dialogoperator.h"
 #include "testsupport/scriptedprompts.h"
 
+#include <QColorDialog>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImageReader>
@@ -153,6 +154,35 @@ TEST(ExTextPicture, TooWideTextIsRefusedAndTheDialogStaysOpen)
     EXPECT_TRUE(prompts.Saw("The width " + std::to_string(width) +
                             " pixels is over the limitation 8000 pixels!"));
     EXPECT_FALSE(std::filesystem::exists(dir.file("w.jpg")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExTextPicture, BackgroundColourChosenInItsDialogFillsThePicture)
+{
+    TempFolder dir;
+    const std::string picture = dir.file("bg.png");
+    corvane::CExAddText dialog(QStringLiteral("Hi"), QString::fromStdString(picture));
+    vexotest::DialogOperator op;
+    bool chosen = false;
+    op.On("", [&](QDialog& colours) {
+        if (auto* picker = qobject_cast<QColorDialog*>(&colours)) {
+            picker->setCurrentColor(QColor(10, 120, 240));
+            chosen = true;
+        }
+        colours.accept();
+    });
+    dialog.OnSetBgColor();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(dialog.Style().background, QColor(10, 120, 240));
+    dialog.OnOk();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const QImage image(QString::fromStdString(picture));
+    ASSERT_EQ(image.height(), 60);
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(10, 120, 240));
+    EXPECT_EQ(image.pixelColor(image.width() - 2, 57), QColor(10, 120, 240));
 }
 
 } // namespace
