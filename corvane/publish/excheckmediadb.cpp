@@ -8,26 +8,21 @@
 
 namespace fs = std::filesystem;
 
-namespace corvane {
-
-namespace {
-constexpr int kNotFound = 9006;
-constexpr int kCannotOpen = 9008;
-} // namespace
-
-int ExCheckMediaDB(const char* folder, const char* databaseFile, std::vector<std::string>* missing)
+int ExCheckMediaDB(const std::string& folder, const std::string& database,
+                   std::vector<std::string>& missing)
 {
-    if (folder == nullptr || databaseFile == nullptr) {
+    if (folder.empty() || database.empty()) {
         return 0;
     }
     std::error_code error;
-    if (!fs::is_regular_file(databaseFile, error)) {
-        Prompts::Tell(StringTable::Text(kNotFound));
+    if (!fs::exists(database, error)) {
+        corvane::Prompts::Tell(corvane::StringTable::Text(9006));
         return 0;
     }
-    std::ifstream in(databaseFile, std::ios::binary);
+    std::ifstream in(database, std::ios::binary);
     if (!in) {
-        Prompts::Tell(StringTable::Text(kCannotOpen, {QString::fromUtf8(databaseFile)}));
+        corvane::Prompts::Tell(
+            corvane::StringTable::Text(9008, {QString::fromStdString(database)}));
         return 0;
     }
     std::vector<std::string> lines;
@@ -35,39 +30,35 @@ int ExCheckMediaDB(const char* folder, const char* databaseFile, std::vector<std
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        lines.push_back(line);
-    }
-    if (!fs::is_directory(folder, error)) {
-        Prompts::Tell(StringTable::Text(kNotFound));
-        return 0;
-    }
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        std::error_code typeError;
-        if (entry.is_regular_file(typeError)) {
-            names.push_back(entry.path().filename().string());
+        // An empty line names no record, so nothing can be missing for it.
+        if (!line.empty()) {
+            lines.push_back(line);
         }
     }
-    if (missing != nullptr) {
-        missing->clear();
+    if (!fs::is_directory(folder, error)) {
+        corvane::Prompts::Tell(corvane::StringTable::Text(9006));
+        return 0;
     }
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) {
+            files.push_back(entry.path().filename().string());
+        }
+    }
+    missing.clear();
     int result = 1;
     for (const std::string& line : lines) {
         bool found = false;
-        for (const std::string& name : names) {
-            if (line.find(name) != std::string::npos) {
+        for (const std::string& file : files) {
+            if (line.find(file) != std::string::npos) {
                 found = true;
                 break;
             }
         }
         if (!found) {
+            missing.push_back(line);
             result = 0;
-            if (missing != nullptr) {
-                missing->push_back(line);
-            }
         }
     }
     return result;
 }
-
-} // namespace corvane

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
-
-// 1 when every line of the database file names a file (not a folder) lying
-// directly in folder; else 0 with the lines that name none appended to
-// missing (emptied first). A null argument gives 0; a missing file or folder
-// tells message 9006, an unreadable database message 9008.
-CORVANE_API int ExCheckMediaDB(const char* folder, const char* databaseFile,
-                               std::vector<std::string>* missing);
-
-} // namespace corvane
+// Checks a media index against the files of its library folder: 1 when every
+// record names a file present in the folder, else 0 with each record line
+// whose file is missing in missing (whole lines, in file order). Missing
+// arguments give 0; a missing index file or folder gives message 9006, an
+// index that cannot be opened message 9008.
+CORVANE_API int ExCheckMediaDB(const std::string& folder, const std::string& database,
+                               std::vector<std::string>& missing);

@@ -7,9 +7,12 @@
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/login/changepasswddlg.h"
 #include "corvane/schedule/cschedule.h"
+#include "corvane/textpic/cmovetxt.h"
 #include "halyard/console/clientpanel.h"
+#include "halyard/console/cmedialist.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
+#include "halyard/console/medialibrary.h"
 #include "halyard/console/programeditor.h"
 #include "halyard/console/serverlog.h"
 #include "halyard/programs/ccolorlabel.h"
@@ -190,59 +193,6 @@ QLabel* placeholder(int id, const char* name, const QString& text)
     return label;
 }
 
-struct PendingButton
-{
-    int id;
-    const char* name;
-    QString text;
-    QString tooltip;
-};
-
-using ButtonMaker = QPushButton* (*)(int, const char*, const QString&);
-
-QPushButton* plainButton(int id, const char* name, const QString& text)
-{
-    return pushButton(id, name, text);
-}
-
-QPushButton* skinnedButton(int id, const char* name, const QString& text)
-{
-    return smallButton(id, name, text);
-}
-
-// A row of commands that later parts of the console bring to life.
-QHBoxLayout* pendingRow(const std::vector<PendingButton>& buttons, ButtonMaker maker,
-                        bool stretch = true)
-{
-    auto* row = new QHBoxLayout;
-    for (const PendingButton& button : buttons) {
-        QPushButton* widget = maker(button.id, button.name, button.text);
-        pending(widget, button.tooltip);
-        row->addWidget(widget);
-    }
-    if (stretch) {
-        row->addStretch(1);
-    }
-    return row;
-}
-
-// A panel below the library: captions on the left, its commands beside them.
-QWidget* detailsPanel(const char* name, const QStringList& captions,
-                      const std::vector<PendingButton>& buttons)
-{
-    auto* panel = new QWidget;
-    panel->setObjectName(QString::fromLatin1(name));
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(2, 2, 2, 2);
-    for (int row = 0; row < captions.size(); ++row) {
-        grid->addWidget(caption(captions[row]), row, 0);
-    }
-    grid->setColumnStretch(1, 1);
-    grid->addLayout(pendingRow(buttons, plainButton, false), 0, 2,
-                    static_cast<int>(captions.size()), 1);
-    return panel;
-}
-
 QLineEdit* numberField(int id, const char* name)
 {
     auto* field = make<QLineEdit>(id, name);
@@ -267,6 +217,20 @@ CConsoleDlg::CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent)
     CConsoleModel::Hooks hooks;
     hooks.activateGroup = [this](const QString& group) { clientPanel_->ActivateGroup(group); };
     model_.SetHooks(std::move(hooks));
+    // The Delete key deletes library rows while the library has the focus.
+    connect(this, &CConsoleDlg::deleteRequested, library_, [this] {
+        if (library_->List()->hasFocus()) {
+            library_->OnDelete();
+        }
+    });
+    // A library row clicked: the play-lists lose their selection.
+    connect(library_, &CMediaLibrary::libraryRowClicked, this, [this] {
+        for (int id : {ctrl::VideoList, ctrl::PictureList, ctrl::MessageList}) {
+            if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
+                list->clearSelection();
+            }
+        }
+    });
 }
 
 CConsoleDlg::~CConsoleDlg()
@@ -404,23 +368,8 @@ QWidget* CConsoleDlg::buildClientPanel()
 
 QWidget* CConsoleDlg::buildLibrary()
 {
-    auto* panel = make<QGroupBox>(0, "libraryPanel", tr("Media library"));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setSpacing(6);
-
-    layout->addLayout(pendingRow(
-        {{ctrl::ViewVideos, "viewVideos", tr("Video"), tr("Show the video clips of the library")},
-         {ctrl::ViewPictures, "viewPictures", tr("Pictures"),
-          tr("Show the pictures of the library")},
-         {ctrl::ViewMessages, "viewMessages", tr("Messages"),
-          tr("Show the text messages of the library")}},
-        skinnedButton));
-
-    auto* library = make<QTreeWidget>(ctrl::MediaLibrary, "mediaLibrary");
-    library->setRootIsDecorated(false);
-    library->setHeaderLabels({tr("Media")});
-    pending(library, tr("The media library: video clips, pictures and messages to play"));
-    layout->addWidget(library, 1);
+    library_ = new CMediaLibrary;
+    auto* layout = static_cast<QVBoxLayout*>(library_->layout());
 
     // One of the panels below the library shows at a time.
     panels_ = make<QStackedWidget>(0, "detailPanels");
@@ -442,14 +391,7 @@ QWidget* CConsoleDlg::buildLibrary()
     info->setColumnStretch(3, 1);
     panels_->addWidget(programInfo);
 
-    panels_->addWidget(detailsPanel("mediaDetailsPanel",
-                                    {tr("Source:"), tr("Size:"), tr("ModifyTime:")},
-                                    {{ctrl::RotateLeft, "rotateLeft", tr("Counterclockwise"),
-                                      tr("Turn the previewed picture counterclockwise")},
-                                     {ctrl::RotateRight, "rotateRight", tr("Clockwise"),
-                                      tr("Turn the previewed picture clockwise")},
-                                     {ctrl::RotateConfirm, "rotateConfirm", tr("confirm"),
-                                      tr("Keep the turned picture in the library")}}));
+    panels_->addWidget(library_->DetailsPanel());
     panels_->addWidget(clientPanel_->DetailsPanel());
 
     auto* entry = new QWidget;
@@ -517,7 +459,7 @@ QWidget* CConsoleDlg::buildLibrary()
     panels_->addWidget(entry);
     panels_->setCurrentWidget(programInfo);
     layout->addWidget(panels_);
-    return panel;
+    return library_;
 }
 
 QWidget* CConsoleDlg::buildSchedule()
@@ -571,10 +513,10 @@ QWidget* CConsoleDlg::buildProgramArea()
     stage->setFixedSize(320, 200);
     previews_[LayoutTable::VideoPreview] =
         placeholder(ctrl::VideoPreview, "videoPreview", tr("Video"));
-    previews_[LayoutTable::PicturePreview] =
-        placeholder(ctrl::PicturePreview, "picturePreview", tr("Picture"));
-    previews_[LayoutTable::MessagePreview] =
-        placeholder(ctrl::MessagePreview, "messagePreview", tr("Message"));
+    picturePreview_ = make<corvane::CMoveTxt>(ctrl::PicturePreview, "picturePreview");
+    messagePreview_ = make<corvane::CMoveTxt>(ctrl::MessagePreview, "messagePreview");
+    previews_[LayoutTable::PicturePreview] = picturePreview_;
+    previews_[LayoutTable::MessagePreview] = messagePreview_;
     previews_[LayoutTable::ExtraPreview] = placeholder(0, "extraPreview", tr("Picture"));
     for (QWidget* preview : previews_) {
         preview->setParent(stage);
@@ -671,6 +613,9 @@ void CConsoleDlg::Initialize()
     }
 
     registerTooltips();
+    library_->SetPreviews(picturePreview_, messagePreview_);
+    library_->InstallDropTarget(this);
+    library_->Load(start_.root);
     // The previews live in a stage of their own, so their rectangles are
     // relative to it and the window's offsets are 0, 0.
     previewRects_ = model_.Layouts().AllPreviewRects(previewStage_->size());

@@ -14,10 +14,15 @@ class QTabBar;
 class QStackedWidget;
 class QWidget;
 
+namespace corvane {
+class CMoveTxt;
+}
+
 namespace halyard {
 
 class CClientPanel;
 class CConsoleKeyFilter;
+class CMediaLibrary;
 class CServerLog;
 class ProgramEditor;
 
@@ -42,6 +47,8 @@ public:
     // Places the four preview windows as the layout's regions lie on the
     // screen, with the rectangles prepared at start-up for that layout.
     void ArrangePreviews(int layout);
+    // The media library area.
+    CMediaLibrary& Library() { return *library_; }
     // The preview windows in the order ExChangeLayout gets them.
     const std::array<QWidget*, 4>& Previews() const { return previews_; }
     CClientPanel& ClientPanel() const { return *clientPanel_; }
@@ -79,6 +86,9 @@ private:
     CServerLog* serverLog_ = nullptr;
     ProgramEditor* editor_ = nullptr;
     CClientPanel* clientPanel_ = nullptr;
+    CMediaLibrary* library_ = nullptr;
+    corvane::CMoveTxt* picturePreview_ = nullptr;
+    corvane::CMoveTxt* messagePreview_ = nullptr;
 
     QComboBox* groupBox_ = nullptr;
     QComboBox* modeBox_ = nullptr;

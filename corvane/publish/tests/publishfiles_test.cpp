@@ -102,16 +102,16 @@ TEST(ExCheckMediaDB, FixtureWorkspaces)
                                                "02000000000009.jpg c.jpg\r\n"
                                                "02000000000003.jpg d.jpg\r\n");
     std::vector<std::string> missing{"old"};
-    EXPECT_EQ(ExCheckMediaDB(folder.c_str(), good.c_str(), &missing), 1);
+    EXPECT_EQ(ExCheckMediaDB(folder, good, missing), 1);
     EXPECT_TRUE(missing.empty());
-    EXPECT_EQ(ExCheckMediaDB(folder.c_str(), bad.c_str(), &missing), 0);
+    EXPECT_EQ(ExCheckMediaDB(folder, bad, missing), 0);
     EXPECT_EQ(missing,
               (std::vector<std::string>{"02000000000009.jpg c.jpg", "02000000000003.jpg d.jpg"}));
     EXPECT_TRUE(prompts.Prompts().empty());
 
-    EXPECT_EQ(ExCheckMediaDB(nullptr, good.c_str(), &missing), 0);
-    EXPECT_EQ(ExCheckMediaDB(folder.c_str(), ws.file("none.db").c_str(), &missing), 0);
-    EXPECT_EQ(ExCheckMediaDB(ws.file("nofolder").c_str(), good.c_str(), &missing), 0);
+    EXPECT_EQ(ExCheckMediaDB("", good, missing), 0);
+    EXPECT_EQ(ExCheckMediaDB(folder, ws.file("none.db"), missing), 0);
+    EXPECT_EQ(ExCheckMediaDB(ws.file("nofolder"), good, missing), 0);
     EXPECT_EQ(prompts.Texts(),
               (std::vector<std::string>{"Error: File or directory is not found!",
                                         "Error: File or directory is not found!"}));

@@ -134,10 +134,10 @@ const ControlRow kControls[] = {
     {1120, "QAbstractButton", "clientDetailsPanel", "ClientConfig", nullptr, false},
     {9056, "QAbstractButton", "clientDetailsPanel", "Information", nullptr, false},
     {1138, "QAbstractButton", "clientDetailsPanel", "ClientLog"},
-    {1023, "QTreeWidget", "libraryPanel"},
-    {113, "QAbstractButton", "libraryPanel"},
-    {114, "QAbstractButton", "libraryPanel"},
-    {116, "QAbstractButton", "libraryPanel"},
+    {1023, "QTreeWidget", "libraryPanel", nullptr, nullptr, false},
+    {113, "QAbstractButton", "libraryPanel", nullptr, nullptr, false},
+    {114, "QAbstractButton", "libraryPanel", nullptr, nullptr, false},
+    {116, "QAbstractButton", "libraryPanel", nullptr, nullptr, false},
     {1059, "QWidget", "schedulePanel", nullptr, nullptr, false},
     {1060, "QWidget", "schedulePanel", nullptr, nullptr, false},
     {1161, "QLabel", "schedulePanel", nullptr, nullptr, false},
@@ -174,9 +174,9 @@ const ControlRow kControls[] = {
     {1088, "QLabel", "entrySettingsPanel", nullptr, nullptr, false},
     {1134, "QCheckBox", "entrySettingsPanel", "full"},
     {1135, "QLabel", "entrySettingsPanel", "Full Screen", nullptr, false},
-    {1125, "QAbstractButton", "mediaDetailsPanel", "Counterclockwise"},
-    {1128, "QAbstractButton", "mediaDetailsPanel", "Clockwise"},
-    {1129, "QAbstractButton", "mediaDetailsPanel", "confirm"},
+    {1125, "QAbstractButton", "mediaDetailsPanel", "Counterclockwise", nullptr, false},
+    {1128, "QAbstractButton", "mediaDetailsPanel", "Clockwise", nullptr, false},
+    {1129, "QAbstractButton", "mediaDetailsPanel", "confirm", nullptr, false},
     {1078, "QListWidget", nullptr, nullptr, nullptr, false},
     {1132, "QAbstractButton", nullptr, nullptr, nullptr, false},
 };
@@ -696,6 +696,28 @@ TEST_F(ConsoleWindow, ClientSelectionShowsTheClientDetailsPanel)
     EXPECT_TRUE(window.Control(ctrl::ClientConfig)->isVisible());
     EXPECT_TRUE(window.findChild<QWidget*>("clientDetailsPanel")->isVisible());
     EXPECT_EQ(window.findChild<QLabel*>("clientIpValue")->text(), "127.0.0.5");
+}
+
+TEST_F(ConsoleWindow, StartUpLoadsAndChecksTheLibraryAndTheDeleteKeyDeletesARow)
+{
+    QDir(home.dir.path()).mkpath(QStringLiteral("media_db/video"));
+    home.write("media_db/video.db",
+               "00001|01061027082758.mpg|mpeg1|/in/a.mpg|3|27/10/2006  8:27|mpeg1||null\r\n"
+               "00002|01061027082759.mpg|mpeg1|/in/b.mpg|3|27/10/2006  8:27|mpeg1||null\r\n");
+    home.write("media_db/video/01061027082759.mpg", "abc");
+    window.Initialize();
+    EXPECT_TRUE(prompts.Saw("01061027082758.mpg is not exist,so it will be clear from list"));
+    auto* library = control<QTreeWidget>(ctrl::MediaLibrary);
+    ASSERT_EQ(library->topLevelItemCount(), 1);
+    EXPECT_EQ(library->topLevelItem(0)->text(3), QStringLiteral("b.mpg"));
+
+    library->setFocus();
+    library->topLevelItem(0)->setSelected(true);
+    prompts.Clear();
+    QTest::keyClick(library, Qt::Key_Delete);
+    EXPECT_TRUE(prompts.Saw("Will you delete this file?"));
+    EXPECT_EQ(library->topLevelItemCount(), 0);
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("media_db/video/01061027082759.mpg"))));
 }
 
 } // namespace
