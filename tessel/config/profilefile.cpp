@@ -292,7 +292,7 @@ std::string ProfileFile::Read(const std::string& path, std::string_view section,
 }
 
 bool ProfileFile::Write(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value)
+                        std::string_view value, FileAccess access)
 {
     std::string text;
     bool existed = false;
@@ -302,10 +302,11 @@ bool ProfileFile::Write(const std::string& path, std::string_view section, std::
     if (!WriteValue(text, section, key, value)) {
         return false;
     }
-    return WriteFileAtomic(path, text);
+    return WriteFileAtomic(path, text, access);
 }
 
-bool ProfileFile::EnsureSectionInFile(const std::string& path, std::string_view section)
+bool ProfileFile::EnsureSectionInFile(const std::string& path, std::string_view section,
+                                      FileAccess access)
 {
     std::string text;
     bool existed = false;
@@ -319,7 +320,7 @@ bool ProfileFile::EnsureSectionInFile(const std::string& path, std::string_view 
     if (existed && text.size() == size) {
         return true;
     }
-    return WriteFileAtomic(path, text);
+    return WriteFileAtomic(path, text, access);
 }
 
 } // namespace tessel

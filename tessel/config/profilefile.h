@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tessel/config/atomicfile.h"
 #include "tessel/tessel_export.h"
 
 #include <cstddef>
@@ -46,12 +47,14 @@ public:
     // --- on a file ---
     static std::string Read(const std::string& path, std::string_view section, std::string_view key,
                             std::size_t bufferSize, std::string_view defaultValue = {});
-    // Creates the file when missing; false if it cannot be written.
+    // Creates the file when missing; false if it cannot be written. access:
+    // as for WriteFileAtomic (the console's own files are private).
     static bool Write(const std::string& path, std::string_view section, std::string_view key,
-                      std::string_view value);
+                      std::string_view value, FileAccess access = FileAccess::Shared);
     // Adds an empty section when the file (created if missing) has none of
     // that name; true when the section exists afterwards.
-    static bool EnsureSectionInFile(const std::string& path, std::string_view section);
+    static bool EnsureSectionInFile(const std::string& path, std::string_view section,
+                                    FileAccess access = FileAccess::Shared);
 };
 
 } // namespace tessel
