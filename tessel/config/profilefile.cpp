@@ -90,11 +90,15 @@ Line parseLine(std::string_view text, std::size_t begin)
     return line;
 }
 
-// Walks the lines of text one at a time, without copying them.
+// Walks the lines of text one at a time, without copying them. A UTF-8
+// byte-order mark at the start (some editors write one) is not part of the
+// first line; it stays in the text when the file is written back.
 class LineReader
 {
 public:
-    explicit LineReader(std::string_view text) : m_text(text) {}
+    explicit LineReader(std::string_view text)
+        : m_text(text), m_pos(text.starts_with("\xEF\xBB\xBF") ? 3 : 0)
+    {}
     std::optional<Line> next()
     {
         if (m_pos >= m_text.size()) {

@@ -19,7 +19,8 @@
 // - A write replaces the line of the key, or adds the key at the end of its
 //   section, or adds the section at the end of the file; every other line
 //   keeps its bytes and its line end. New lines end with CR LF. Lines may end
-//   with LF or CR LF; the last line needs no line end.
+//   with LF or CR LF; the last line needs no line end. A UTF-8 byte-order
+//   mark at the start is skipped (and kept).
 // - Names and values that would break the line structure (a line end or NUL
 //   anywhere; "=" in a key; a key starting with "["; "]" in a section) are
 //   refused, so no write can add lines nobody asked for.

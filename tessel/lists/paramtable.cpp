@@ -7,28 +7,46 @@ void ParamTable::Set(const std::string& key, std::string value)
         return;
     }
     m_entries.emplace_back(key, std::move(value));
-    m_index.emplace(key, m_entries.size() - 1);
+    if (m_entries.size() == kIndexedFrom) {
+        Reindex();
+    } else if (m_entries.size() > kIndexedFrom) {
+        m_index.emplace(key, m_entries.size() - 1);
+    }
+}
+
+std::size_t ParamTable::Position(const std::string& key) const
+{
+    if (m_entries.size() >= kIndexedFrom) {
+        const auto found = m_index.find(key);
+        return found == m_index.end() ? m_entries.size() : found->second;
+    }
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].first == key) {
+            return i;
+        }
+    }
+    return m_entries.size();
 }
 
 const std::string* ParamTable::Find(const std::string& key) const
 {
-    const auto found = m_index.find(key);
-    return found == m_index.end() ? nullptr : &m_entries[found->second].second;
+    const std::size_t position = Position(key);
+    return position == m_entries.size() ? nullptr : &m_entries[position].second;
 }
 
 std::string* ParamTable::Find(const std::string& key)
 {
-    const auto found = m_index.find(key);
-    return found == m_index.end() ? nullptr : &m_entries[found->second].second;
+    const std::size_t position = Position(key);
+    return position == m_entries.size() ? nullptr : &m_entries[position].second;
 }
 
 bool ParamTable::Remove(const std::string& key)
 {
-    const auto found = m_index.find(key);
-    if (found == m_index.end()) {
+    const std::size_t position = Position(key);
+    if (position == m_entries.size()) {
         return false;
     }
-    RemoveAt(found->second);
+    RemoveAt(position);
     return true;
 }
 
@@ -44,6 +62,9 @@ void ParamTable::RemoveAt(std::size_t position)
 void ParamTable::Reindex()
 {
     m_index.clear();
+    if (m_entries.size() < kIndexedFrom) {
+        return;
+    }
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         m_index.emplace(m_entries[i].first, i);
     }

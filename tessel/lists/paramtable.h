@@ -32,8 +32,13 @@ public:
     const_iterator end() const { return m_entries.end(); }
 
 private:
+    // Records hold a handful of keys: below this many a search through the
+    // entries is as quick as a hash and keeps a big list's memory small.
+    static constexpr std::size_t kIndexedFrom = 16;
+
+    std::size_t Position(const std::string& key) const; // size() when missing
     void Reindex();
 
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t> m_index;
+    std::unordered_map<std::string, std::size_t> m_index; // only from kIndexedFrom entries
 };

@@ -61,6 +61,9 @@ TEST(CMyListRead, FixtureFiles)
         {"truncated UTF-8 is kept", "\xE2\x82 f=\xC3\n", 1, "\xE2\x82|f=\xC3\n", ""},
         {"lone CR lines", "\r\r\n\r", 0, "", ""},
         {"tab inside a token", "a\tb c\n", 1, "a\tb,c|\n", ""},
+        {"byte-order mark skipped", "\xEF\xBB\xBFmovie f=a\r\n", 1, "movie|f=a\n", ""},
+        {"byte-order mark before a comment", "\xEF\xBB\xBF#c\r\na\r\n", 1, "a|\n", "#c"},
+        {"only the first one", "a\r\n\xEF\xBB\xBF\r\n", 2, "a|\n\xEF\xBB\xBF|\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +120,36 @@ TEST(CMyListRead, ReadOnlyFileIsRefusedForWritersOnly)
     EXPECT_EQ(unnamed.InitListReadOnly(), -3);
     CMyList directory(folder.path().string());
     EXPECT_EQ(directory.InitListReadOnly(), -3);
+}
+
+// Only regular files up to the limit: a device never ends and a pipe could
+// block, a bigger file is a mistake that would take gigabytes.
+TEST(CMyListRead, ReadsOnlyRegularFilesUpToTheLimit)
+{
+    TempFolder folder;
+    const std::string big = folder.write("big", "");
+    ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(CMyList::kMaxFileSize) + 1), 0);
+    const std::string fits = folder.write("fits", "a\r\n");
+    ASSERT_EQ(::truncate(fits.c_str(), static_cast<off_t>(CMyList::kMaxFileSize)), 0);
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct
+    {
+        std::string path;
+        int result;
+        std::string error;
+    } rows[] = {
+        {big, -3, "larger than the 16 MiB a list file may have"},
+        {"/dev/zero", -3, "not a regular file"},
+        {pipe, -3, "not a regular file"},
+        {folder.file("none"), -3, "cannot be opened"},
+        {fits, 2, ""}, // "a" and the NUL bytes after it
+    };
+    for (const auto& row : rows) {
+        CMyList list(row.path);
+        EXPECT_EQ(list.InitListReadOnly(), row.result) << row.path;
+        EXPECT_EQ(list.GetReadError(), row.error) << row.path;
+    }
 }
 
 TEST(CMyListRead, AppendsAndKeepsLines)
