@@ -3,6 +3,7 @@
 #include "tessel/tessel_export.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +17,13 @@ class TESSEL_API ParamTable
 public:
     using Entry = std::pair<std::string, std::string>;
     using const_iterator = std::vector<Entry>::const_iterator;
+
+    ParamTable() = default;
+    ParamTable(const ParamTable& other);
+    ParamTable& operator=(const ParamTable& other);
+    ParamTable(ParamTable&&) noexcept = default;
+    ParamTable& operator=(ParamTable&&) noexcept = default;
+    ~ParamTable();
 
     // Sets key to value, replacing the value of an existing key in place.
     void Set(const std::string& key, std::string value);
@@ -40,5 +48,7 @@ private:
     void Reindex();
 
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t> m_index; // only from kIndexedFrom entries
+    // Only from kIndexedFrom entries; a pointer, so that the many small
+    // tables of a big list do not each carry an empty map.
+    std::unique_ptr<std::unordered_map<std::string, std::size_t>> m_index;
 };

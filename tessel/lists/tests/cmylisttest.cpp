@@ -440,3 +440,33 @@ TEST(CMyListHelpers, SplitCheckParaIntToStr)
 }
 
 } // namespace
+
+namespace {
+
+// Small tables search their entries, big ones keep an index: both find,
+// replace and remove alike, and copies stand on their own.
+TEST(ParamTableTest, SmallAndIndexedTablesBehaveAlike)
+{
+    for (const int keys : {3, 16, 40}) {
+        SCOPED_TRACE(keys);
+        ParamTable table;
+        for (int i = 0; i < keys; ++i) {
+            table.Set("k" + std::to_string(i), std::to_string(i));
+        }
+        table.Set("k1", "one"); // replaced in place
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(keys));
+        EXPECT_EQ(table.at(1).second, "one");
+        EXPECT_EQ(*table.Find("k" + std::to_string(keys - 1)), std::to_string(keys - 1));
+        EXPECT_EQ(table.Find("missing"), nullptr);
+        const ParamTable copy = table;
+        EXPECT_TRUE(table.Remove("k0"));
+        EXPECT_FALSE(table.Remove("k0"));
+        EXPECT_EQ(table.Find("k0"), nullptr);
+        EXPECT_EQ(*table.Find("k2"), "2");
+        ASSERT_NE(copy.Find("k0"), nullptr);
+        EXPECT_EQ(*copy.Find("k0"), "0");
+        EXPECT_EQ(copy.size(), static_cast<std::size_t>(keys));
+    }
+}
+
+} // namespace
