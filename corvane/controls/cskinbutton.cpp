@@ -325,6 +325,20 @@ void CSkinButton::focusOutEvent(QFocusEvent* event)
     SetHover(false);
 }
 
+bool CSkinButton::event(QEvent* event)
+{
+    // The system's colours changed: the owner's colours follow them, once the
+    // base class has taken the new palette. An ordinary palette change (a
+    // parent's, the owner's own) keeps them.
+    const bool systemColours =
+        event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange;
+    const bool handled = QPushButton::event(event);
+    if (systemColours) {
+        ResetColors(true);
+    }
+    return handled;
+}
+
 void CSkinButton::changeEvent(QEvent* event)
 {
     QPushButton::changeEvent(event);
@@ -335,12 +349,11 @@ void CSkinButton::changeEvent(QEvent* event)
         }
         break;
     case QEvent::ActivationChange:
-        if (!isActiveWindow() && !trackAlways_) {
+        // The pointer may be over the button when another window takes the
+        // keyboard; the edge must not stay lit behind it.
+        if (!isActiveWindow()) {
             SetHover(false);
         }
-        break;
-    case QEvent::PaletteChange:
-        ResetColors(true);
         break;
     default:
         break;

@@ -188,7 +188,8 @@ void CDspGroup::GetGroups(std::vector<std::string>& groups) const
 
 void CDspGroup::ListClients(int group, QListWidget* box, int flag) const
 {
-    if (group < 0 || box == nullptr) {
+    // No such group (either side of the list): the box keeps what it shows.
+    if (group < 0 || group >= GetCount() || box == nullptr) {
         return;
     }
     std::vector<std::string> clients;

@@ -54,7 +54,8 @@ std::optional<PasswordFile::Line> PasswordFile::ReadLine() const
 bool PasswordFile::Write(const std::string& password) const
 {
     return tessel::WriteFileAtomic(m_path,
-                                   ExGetMd5(password, "", "") + ";" + FormatTime(tessel::Now()));
+                                   ExGetMd5(password, "", "") + ";" + FormatTime(tessel::Now()),
+                                   tessel::FileAccess::Private);
 }
 
 std::string PasswordFile::FormatTime(std::time_t when)

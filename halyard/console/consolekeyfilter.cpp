@@ -6,16 +6,23 @@
 
 namespace halyard {
 
-CConsoleKeyFilter::Decision CConsoleKeyFilter::Decide(int key, bool numericField)
+CConsoleKeyFilter::Decision CConsoleKeyFilter::Decide(int key, Qt::KeyboardModifiers modifiers,
+                                                      const QString& text, bool numericField)
 {
     Decision decision;
     decision.sendDelete = key == Qt::Key_Delete;
-    if (numericField) {
-        const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
-        decision.swallow = !(digit || key == Qt::Key_Backspace);
-        return decision;
-    }
     decision.swallow = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+    if (numericField && !decision.swallow) {
+        // Only what would type a character other than a digit is refused.
+        bool typesOther = false;
+        for (const QChar c : text) {
+            typesOther = typesOther || (c.isPrint() && !(c >= u'0' && c <= u'9'));
+        }
+        const bool paste = (key == Qt::Key_V && (modifiers & Qt::ControlModifier)) ||
+                           (key == Qt::Key_Insert && (modifiers & Qt::ShiftModifier)) ||
+                           key == Qt::Key_Paste;
+        decision.swallow = typesOther || paste;
+    }
     return decision;
 }
 
@@ -53,7 +60,8 @@ bool CConsoleKeyFilter::eventFilter(QObject* watched, QEvent* event)
     lastReceiver_ = watched;
 
     const auto* key = static_cast<QKeyEvent*>(event);
-    const Decision decision = Decide(key->key(), isNumericField(watched));
+    const Decision decision =
+        Decide(key->key(), key->modifiers(), key->text(), isNumericField(watched));
     if (decision.sendDelete && !propagated && onDelete_) {
         onDelete_();
     }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QString>
 
 #include <functional>
 
@@ -14,7 +15,9 @@ namespace halyard {
 // The main window's key rules, looked at before any of its controls handles a
 // key: Enter and Escape never reach a control (so neither closes the window),
 // Delete asks the window to delete the selected entry, and the numeric-only
-// fields take digits and Backspace only.
+// fields refuse characters other than digits (and pastes, which could carry
+// them); Tab, the arrows, Home, End and the editing keys work there as
+// anywhere, so keyboard focus is never trapped.
 class CConsoleKeyFilter : public QObject
 {
     Q_OBJECT
@@ -24,8 +27,10 @@ public:
         bool sendDelete = false;
         bool swallow = false;
     };
-    // The rule for one key press; numericField: the key goes to a numeric-only field.
-    static Decision Decide(int key, bool numericField);
+    // The rule for one key press (its key, modifiers and the text it types);
+    // numericField: the key goes to a numeric-only field.
+    static Decision Decide(int key, Qt::KeyboardModifiers modifiers, const QString& text,
+                           bool numericField);
 
     // Watches the key presses of window and its children; onDelete runs once per Delete press.
     CConsoleKeyFilter(QWidget* window, QSet<int> numericIds, std::function<void()> onDelete);

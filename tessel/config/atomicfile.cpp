@@ -2,7 +2,6 @@
 
 #include "tessel/core/uniquefd.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -52,27 +51,46 @@ void syncFolder(const std::string& folder)
     }
 }
 
-// Opens a new, unique file beside path ("path.tmpNNNNNN").
+// The process's umask without changing it (umask() itself is not thread
+// safe to read); 022 when the kernel does not say.
+mode_t currentUmask()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    unsigned mask = 022;
+    if (status != nullptr) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return static_cast<mode_t>(mask & 0777);
+}
+
+// Opens a new, unique, hidden file beside path (".name.XXXXXX"), mode 0600.
 int createTemp(const std::string& path, std::string& temp)
 {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const unsigned n = counter.fetch_add(1) ^ (static_cast<unsigned>(::getpid()) << 12) ^
-                           static_cast<unsigned>(attempt * 7919);
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".tmp%06x", n & 0xffffffu);
-        temp = path + suffix;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
+    const auto slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    temp = folder + "." + name + ".XXXXXX";
+    return ::mkostemp(temp.data(), O_CLOEXEC);
+}
+
+// Whether the user may write the file itself, as the kernel decides (root
+// may; a read-only file, a read-only mount or an immutable file refuse).
+bool mayWrite(const std::string& path)
+{
+    Fd fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return fd.get() >= 0;
 }
 
 } // namespace
 
-bool WriteFileAtomic(const std::string& link, std::string_view bytes)
+bool WriteFileAtomic(const std::string& link, std::string_view bytes, FileAccess access)
 {
     if (link.empty() || link.back() == '/') {
         return false;
@@ -91,7 +109,7 @@ bool WriteFileAtomic(const std::string& link, std::string_view bytes)
     struct stat old
     {};
     const bool existed = ::stat(path.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) {
+    if (existed && (!S_ISREG(old.st_mode) || !mayWrite(path))) {
         return false;
     }
 
@@ -100,15 +118,19 @@ bool WriteFileAtomic(const std::string& link, std::string_view bytes)
     if (fd.get() < 0) {
         return false;
     }
-    // A new file gets what the umask allows (open's 0666); a rewritten one
-    // keeps its bits and, where we may set it, its owner (root rewriting a
-    // user's file must not leave it to root; where we may not, the new file
-    // is ours like any new file). Bits after owner: a chown drops set-id bits.
-    bool ok = true;
+    // A new file gets what the umask allows (or 0600 when private); a
+    // rewritten one keeps its bits and, where we may set them, its owner and
+    // group (root rewriting a user's file must not leave it to root; a user
+    // may still keep the group). Bits after owner: a chown drops set-id bits.
+    mode_t mode = access == FileAccess::Private ? 0600 : (0666 & ~currentUmask());
     if (existed) {
-        [[maybe_unused]] const int ownerKept = ::fchown(fd.get(), old.st_uid, old.st_gid);
-        ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+        if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int groupKept =
+                ::fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid);
+        }
+        mode = old.st_mode & (access == FileAccess::Private ? 0600 : 07777);
     }
+    bool ok = ::fchmod(fd.get(), mode) == 0;
     ok = ok && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     ok = fd.close() && ok;
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;

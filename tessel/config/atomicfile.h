@@ -7,18 +7,29 @@
 
 // Whole-file reads and crash-safe whole-file rewrites.
 //
-// WriteFileAtomic writes the bytes to a temporary file beside the target,
+// WriteFileAtomic writes the bytes to a temporary file beside the target (a
+// hidden name no one can guess, so a server on the folder never offers it),
 // flushes it to disk and renames it over the target, so a reader sees either
 // the old file or the new one, never a part. An existing target keeps its
-// permission bits, and its owner where the process may set it. On any failure (no room, no rights,
-// the target is a folder, ...) the temporary file is removed, the previous file is left exactly as
-// it was and the result is false. A symbolic link is followed: the file it names is replaced and
-// the link kept (an operator who keeps config.ini elsewhere and links it keeps that arrangement). A
-// link that names nothing is refused rather than guessed at.
+// permission bits, and its owner and group where the process may set them. A
+// target the user could not open for writing (read-only for them, say) is
+// refused like a file in a folder without rights. On any failure (no room, no
+// rights, the target is a folder, ...) the temporary file is removed, the
+// previous file is left exactly as it was and the result is false. A symbolic link is followed: the
+// file it names is replaced and the link kept (an operator who keeps config.ini elsewhere and links
+// it keeps that arrangement). A link that names nothing is refused rather than guessed at.
 
 namespace tessel {
 
-TESSEL_API bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+enum class FileAccess
+{
+    Shared, // a new file gets what the umask allows
+    Private // the console's own files (digests, keys): 0600, an existing file loses its
+            // group and other bits
+};
+
+TESSEL_API bool WriteFileAtomic(const std::string& path, std::string_view bytes,
+                                FileAccess access = FileAccess::Shared);
 
 // Reads the whole file into out (bytes as stored, NUL bytes included).
 // False, with out emptied, when the file cannot be opened or read.

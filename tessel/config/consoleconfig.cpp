@@ -157,7 +157,7 @@ void CConsoleConfig::Load()
     std::string protectedKey;
     if (!stored.empty() && !IsProtectedSecret(stored) &&
         ProtectSecret(m_securityKey, protectedKey)) {
-        ProfileFile::Write(file, kLocal, "SECURITY", protectedKey);
+        ProfileFile::Write(file, kLocal, "SECURITY", protectedKey, FileAccess::Private);
     }
     m_rootFolder = ProfileFile::Read(file, kDir, "ROOTDIR", kValueBuffer);
     if (m_rootFolder == ".") {
@@ -165,7 +165,7 @@ void CConsoleConfig::Load()
         // A folder longer than the read buffer would come back cut and name
         // another folder; "." keeps meaning the console folder instead.
         if (m_rootFolder.size() < kValueBuffer) {
-            ProfileFile::Write(file, kDir, "ROOTDIR", m_rootFolder);
+            ProfileFile::Write(file, kDir, "ROOTDIR", m_rootFolder, FileAccess::Private);
         }
     }
 }
@@ -181,13 +181,13 @@ std::string CConsoleConfig::EffectiveRoot() const
 bool CConsoleConfig::SaveWebPort(const std::string& text)
 {
     m_webPort = LeadingNumber(text);
-    return ProfileFile::Write(configFile(), kLocal, "WEB_PORT", text);
+    return ProfileFile::Write(configFile(), kLocal, "WEB_PORT", text, FileAccess::Private);
 }
 
 bool CConsoleConfig::SaveRootFolder(const std::string& text)
 {
     m_rootFolder = text;
-    return ProfileFile::Write(configFile(), kDir, "ROOTDIR", text);
+    return ProfileFile::Write(configFile(), kDir, "ROOTDIR", text, FileAccess::Private);
 }
 
 bool CConsoleConfig::SaveSecurityKey(const std::string& key)
@@ -197,7 +197,7 @@ bool CConsoleConfig::SaveSecurityKey(const std::string& key)
     if (!ProtectSecret(key, stored)) {
         return false;
     }
-    return ProfileFile::Write(configFile(), kLocal, "SECURITY", stored);
+    return ProfileFile::Write(configFile(), kLocal, "SECURITY", stored, FileAccess::Private);
 }
 
 ServerIpSetting CConsoleConfig::LoadServerIp() const
@@ -212,8 +212,10 @@ ServerIpSetting CConsoleConfig::LoadServerIp() const
 bool CConsoleConfig::SaveServerIp(const std::string& mode, const std::string& address)
 {
     const std::string file = EffectiveRoot() + kConfigName;
-    const bool modeSaved = ProfileFile::Write(file, kServerIp, "Server_IP_MODE", mode);
-    return ProfileFile::Write(file, kServerIp, "ServerIP", address) && modeSaved;
+    const bool modeSaved =
+        ProfileFile::Write(file, kServerIp, "Server_IP_MODE", mode, FileAccess::Private);
+    return ProfileFile::Write(file, kServerIp, "ServerIP", address, FileAccess::Private) &&
+           modeSaved;
 }
 
 std::string CConsoleConfig::LoadLanguage() const
@@ -223,7 +225,7 @@ std::string CConsoleConfig::LoadLanguage() const
 
 bool CConsoleConfig::SaveLanguage(const std::string& language)
 {
-    return ProfileFile::Write(configFile(), kLocal, "Language", language);
+    return ProfileFile::Write(configFile(), kLocal, "Language", language, FileAccess::Private);
 }
 
 std::string CConsoleConfig::LoadClientIp()
@@ -235,7 +237,7 @@ std::string CConsoleConfig::LoadClientIp()
 bool CConsoleConfig::SaveClientIp(const std::string& address)
 {
     m_clientIp = address;
-    return ProfileFile::Write(configFile(), kLocal, "CLIENTIP", address);
+    return ProfileFile::Write(configFile(), kLocal, "CLIENTIP", address, FileAccess::Private);
 }
 
 std::string CConsoleConfig::LocalHostIp()
@@ -278,7 +280,7 @@ void CConsoleConfig::EnsureWorkspace(const std::string& root)
 
 bool CConsoleConfig::WriteProgramMarker(const std::string& programName) const
 {
-    return WriteFileAtomic(markerFile(), programName);
+    return WriteFileAtomic(markerFile(), programName, FileAccess::Private);
 }
 
 void CConsoleConfig::DeleteProgramMarker() const

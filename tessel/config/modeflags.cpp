@@ -43,13 +43,14 @@ std::uint32_t ReadModeFlag(const std::string& name)
 bool WriteModeFlag(const std::string& name, std::uint32_t value)
 {
     const std::string file = ModeFlagFile();
-    return !file.empty() && ProfileFile::Write(file, kSection, name, std::to_string(value));
+    return !file.empty() &&
+           ProfileFile::Write(file, kSection, name, std::to_string(value), FileAccess::Private);
 }
 
 bool EnsureModeKey()
 {
     const std::string file = ModeFlagFile();
-    return !file.empty() && ProfileFile::EnsureSectionInFile(file, kSection);
+    return !file.empty() && ProfileFile::EnsureSectionInFile(file, kSection, FileAccess::Private);
 }
 
 } // namespace tessel

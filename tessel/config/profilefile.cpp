@@ -90,11 +90,15 @@ Line parseLine(std::string_view text, std::size_t begin)
     return line;
 }
 
-// Walks the lines of text one at a time, without copying them.
+// Walks the lines of text one at a time, without copying them. A UTF-8
+// byte-order mark at the start (some editors write one) is not part of the
+// first line; it stays in the text when the file is written back.
 class LineReader
 {
 public:
-    explicit LineReader(std::string_view text) : m_text(text) {}
+    explicit LineReader(std::string_view text)
+        : m_text(text), m_pos(text.starts_with("\xEF\xBB\xBF") ? 3 : 0)
+    {}
     std::optional<Line> next()
     {
         if (m_pos >= m_text.size()) {
@@ -292,7 +296,7 @@ std::string ProfileFile::Read(const std::string& path, std::string_view section,
 }
 
 bool ProfileFile::Write(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value)
+                        std::string_view value, FileAccess access)
 {
     std::string text;
     bool existed = false;
@@ -302,10 +306,11 @@ bool ProfileFile::Write(const std::string& path, std::string_view section, std::
     if (!WriteValue(text, section, key, value)) {
         return false;
     }
-    return WriteFileAtomic(path, text);
+    return WriteFileAtomic(path, text, access);
 }
 
-bool ProfileFile::EnsureSectionInFile(const std::string& path, std::string_view section)
+bool ProfileFile::EnsureSectionInFile(const std::string& path, std::string_view section,
+                                      FileAccess access)
 {
     std::string text;
     bool existed = false;
@@ -319,7 +324,7 @@ bool ProfileFile::EnsureSectionInFile(const std::string& path, std::string_view 
     if (existed && text.size() == size) {
         return true;
     }
-    return WriteFileAtomic(path, text);
+    return WriteFileAtomic(path, text, access);
 }
 
 } // namespace tessel

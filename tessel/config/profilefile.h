@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tessel/config/atomicfile.h"
 #include "tessel/tessel_export.h"
 
 #include <cstddef>
@@ -18,7 +19,8 @@
 // - A write replaces the line of the key, or adds the key at the end of its
 //   section, or adds the section at the end of the file; every other line
 //   keeps its bytes and its line end. New lines end with CR LF. Lines may end
-//   with LF or CR LF; the last line needs no line end.
+//   with LF or CR LF; the last line needs no line end. A UTF-8 byte-order
+//   mark at the start is skipped (and kept).
 // - Names and values that would break the line structure (a line end or NUL
 //   anywhere; "=" in a key; a key starting with "["; "]" in a section) are
 //   refused, so no write can add lines nobody asked for.
@@ -46,12 +48,14 @@ public:
     // --- on a file ---
     static std::string Read(const std::string& path, std::string_view section, std::string_view key,
                             std::size_t bufferSize, std::string_view defaultValue = {});
-    // Creates the file when missing; false if it cannot be written.
+    // Creates the file when missing; false if it cannot be written. access:
+    // as for WriteFileAtomic (the console's own files are private).
     static bool Write(const std::string& path, std::string_view section, std::string_view key,
-                      std::string_view value);
+                      std::string_view value, FileAccess access = FileAccess::Shared);
     // Adds an empty section when the file (created if missing) has none of
     // that name; true when the section exists afterwards.
-    static bool EnsureSectionInFile(const std::string& path, std::string_view section);
+    static bool EnsureSectionInFile(const std::string& path, std::string_view section,
+                                    FileAccess access = FileAccess::Shared);
 };
 
 } // namespace tessel

@@ -7,11 +7,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string_view>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
 
 constexpr int kFileError = -3;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* kTooLarge = "larger than the 16 MiB a list file may have";
 
 bool IsBlank(char c)
 {
@@ -142,15 +146,41 @@ int CMyList::InitListReadOnly()
     return ReadFile(std::ios::in | std::ios::binary);
 }
 
+bool CMyList::OpenListFile(const std::string& path, std::ios::openmode mode, std::ifstream& file)
+{
+    // Devices and pipes never end (/dev/zero) or block the reader.
+    struct stat status
+    {};
+    if (::stat(path.c_str(), &status) != 0) {
+        m_readError = "cannot be opened";
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        m_readError = "not a regular file";
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxFileSize) {
+        m_readError = kTooLarge;
+        return false;
+    }
+    file.open(path, mode);
+    if (!file.is_open()) {
+        m_readError = "cannot be opened";
+        return false;
+    }
+    return true;
+}
+
 int CMyList::ReadFile(std::ios::openmode mode)
 {
+    m_readError.clear();
     if (m_fileName.empty()) {
+        m_readError = "no file name";
         return kFileError;
     }
     try {
         std::ifstream file;
-        file.open(m_fileName, mode);
-        if (!file.is_open()) {
+        if (!OpenListFile(m_fileName, mode, file)) {
             return kFileError;
         }
         return ReadFrom(file);
@@ -164,8 +194,18 @@ int CMyList::ReadFrom(std::istream& in, bool ownFile)
     const bool scheduleList = ownFile && m_fileName.find("slist") != std::string::npos;
     int read = 0;
     std::string raw;
+    std::uintmax_t taken = 0;
     try {
         while (std::getline(in, raw)) {
+            // The file may have grown since it was looked at.
+            taken += raw.size() + 1;
+            if (taken > kMaxFileSize + 1) {
+                m_readError = kTooLarge;
+                return kFileError;
+            }
+            if (taken == raw.size() + 1 && raw.starts_with(kByteOrderMark)) {
+                raw.erase(0, kByteOrderMark.size()); // as some editors write
+            }
             std::string line = Trimmed(raw);
             if (line.empty()) {
                 continue;

@@ -3,6 +3,8 @@
 #include "tessel/lists/listcmd.h"
 #include "tessel/tessel_export.h"
 
+#include <cstdint>
+#include <fstream>
 #include <ios>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@ class TESSEL_API CMyList
 public:
     // Result of AddCmd and AddPara for a record number outside the list.
     static constexpr int kNoSuchRecord = -1;
+    // The largest list file read, far above any real list: a bigger one is a
+    // mistake and would take gigabytes in memory.
+    static constexpr std::uintmax_t kMaxFileSize = std::uintmax_t{16} << 20;
 
     CMyList();
     explicit CMyList(std::string fileName);
@@ -32,7 +37,9 @@ public:
     virtual std::string LcToStr(int record, const KeyOrder* order) const;
 
     // Reads the file named by the file name and appends its records; the
-    // number of records read, or -3. The file is opened for writing too, so
+    // number of records read, or -3 (GetReadError says why). Only regular
+    // files of at most kMaxFileSize bytes are read; a UTF-8 byte-order mark
+    // at the start is skipped. The file is opened for writing too, so
     // a file the caller may not change gives -3: callers that write the list
     // back learn it before the operator edits.
     int InitList();
@@ -61,6 +68,8 @@ public:
     const std::string& GetFileName() const { return m_fileName; }
     void SetFileName(std::string fileName) { m_fileName = std::move(fileName); }
     const std::string& GetComment() const { return m_comment; }
+    // Why the last read gave -3, for the operator; empty after a good read.
+    const std::string& GetReadError() const { return m_readError; }
     int GetCurrentRecord() const { return m_currentRecord; }
     int GetCount() const { return static_cast<int>(m_records.size()); }
     const ListCmd* GetRecord(int record) const;
@@ -80,6 +89,9 @@ protected:
     // Writes the whole list whatever the console's mode; the number of records
     // written, or -3 (no file name, failed write: the old file stays).
     int WriteWholeFile(const KeyOrder* order);
+    // Opens a list file for ReadFrom: false, with the read error set, when it
+    // is missing, not a regular file or larger than kMaxFileSize.
+    bool OpenListFile(const std::string& path, std::ios::openmode mode, std::ifstream& file);
 
 private:
     int ReadFile(std::ios::openmode mode);
@@ -89,5 +101,6 @@ private:
     std::vector<ListCmd> m_records;
     std::string m_fileName;
     std::string m_comment;
+    std::string m_readError;
     int m_currentRecord = -1;
 };

@@ -46,8 +46,8 @@ int DSPODR::AddFromFile(const char* path)
         return 0;
     }
     try {
-        std::ifstream file(path, std::ios::in | std::ios::binary);
-        if (!file.is_open()) {
+        std::ifstream file;
+        if (!OpenListFile(path, std::ios::in | std::ios::binary, file)) {
             return -3;
         }
         return ReadFrom(file, false);

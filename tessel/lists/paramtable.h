@@ -3,6 +3,7 @@
 #include "tessel/tessel_export.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +17,13 @@ class TESSEL_API ParamTable
 public:
     using Entry = std::pair<std::string, std::string>;
     using const_iterator = std::vector<Entry>::const_iterator;
+
+    ParamTable() = default;
+    ParamTable(const ParamTable& other);
+    ParamTable& operator=(const ParamTable& other);
+    ParamTable(ParamTable&&) noexcept = default;
+    ParamTable& operator=(ParamTable&&) noexcept = default;
+    ~ParamTable();
 
     // Sets key to value, replacing the value of an existing key in place.
     void Set(const std::string& key, std::string value);
@@ -32,8 +40,15 @@ public:
     const_iterator end() const { return m_entries.end(); }
 
 private:
+    // Records hold a handful of keys: below this many a search through the
+    // entries is as quick as a hash and keeps a big list's memory small.
+    static constexpr std::size_t kIndexedFrom = 16;
+
+    std::size_t Position(const std::string& key) const; // size() when missing
     void Reindex();
 
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t> m_index;
+    // Only from kIndexedFrom entries; a pointer, so that the many small
+    // tables of a big list do not each carry an empty map.
+    std::unique_ptr<std::unordered_map<std::string, std::size_t>> m_index;
 };

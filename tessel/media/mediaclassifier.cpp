@@ -56,6 +56,22 @@ std::string MediaClassifier::audioCodec(const StreamFacts& audio)
     return audio.codecId.empty() ? audio.format : audio.codecId;
 }
 
+std::string MediaClassifier::videoBitRate(const StreamFacts& video,
+                                          const std::string& overallBitRate,
+                                          std::int64_t audioBitRates)
+{
+    for (const std::string* rate : {&video.bitRate, &video.bitRateNominal, &video.bitRateMaximum}) {
+        if (decimalValue(*rate) > 0) {
+            return *rate;
+        }
+    }
+    const std::int64_t overall = decimalValue(overallBitRate);
+    if (overall <= 0) {
+        return video.bitRate;
+    }
+    return std::to_string(overall > audioBitRates ? overall - audioBitRates : 0);
+}
+
 std::string MediaClassifier::videoResult(const std::string& codec, const std::string& bitRate)
 {
     const std::int64_t rate = decimalValue(bitRate);

@@ -84,7 +84,8 @@ MediaFile::~MediaFile()
     m_library.deleteList(m_list);
 }
 
-std::string MediaFile::get(MediaInfoLibrary::StreamKind kind, const char* parameter) const
+std::string MediaFile::get(MediaInfoLibrary::StreamKind kind, const char* parameter,
+                           std::size_t stream) const
 {
     if (!m_library.usable()) {
         return unableToLoad(m_library);
@@ -93,7 +94,7 @@ std::string MediaFile::get(MediaInfoLibrary::StreamKind kind, const char* parame
         return {};
     }
     const Utf8NamesOnThisThread utf8;
-    return m_library.get(m_list, kind, parameter);
+    return m_library.get(m_list, kind, parameter, stream);
 }
 
 } // namespace tessel

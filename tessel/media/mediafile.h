@@ -18,7 +18,9 @@ public:
     MediaFile& operator=(const MediaFile&) = delete;
 
     bool opened() const { return m_opened; }
-    std::string get(MediaInfoLibrary::StreamKind kind, const char* parameter) const;
+    // Of the first stream of the kind unless another is named.
+    std::string get(MediaInfoLibrary::StreamKind kind, const char* parameter,
+                    std::size_t stream = 0) const;
 
 private:
     const MediaInfoLibrary& m_library;

@@ -114,9 +114,10 @@ void MediaInfoLibrary::close(void* list) const
     m_module->listClose(list, static_cast<std::size_t>(-1));
 }
 
-std::string MediaInfoLibrary::get(void* list, StreamKind kind, const char* parameter) const
+std::string MediaInfoLibrary::get(void* list, StreamKind kind, const char* parameter,
+                                  std::size_t stream) const
 {
-    const char* text = m_module->listGet(list, 0, static_cast<MediaInfo_stream_C>(kind), 0,
+    const char* text = m_module->listGet(list, 0, static_cast<MediaInfo_stream_C>(kind), stream,
                                          parameter, MediaInfo_Info_Text, MediaInfo_Info_Name);
     return text != nullptr ? std::string(text) : std::string();
 }

@@ -41,7 +41,8 @@ public:
     void deleteList(void* list) const;
     std::size_t open(void* list, const std::string& path) const;
     void close(void* list) const;
-    std::string get(void* list, StreamKind kind, const char* parameter) const;
+    std::string get(void* list, StreamKind kind, const char* parameter,
+                    std::size_t stream = 0) const;
 
 private:
     struct Module;

@@ -20,6 +20,8 @@ StreamFacts readStream(const MediaFile& file, Kind kind, bool withBitRate)
     facts.codecId = file.get(kind, "CodecID");
     if (withBitRate) {
         facts.bitRate = file.get(kind, "BitRate");
+        facts.bitRateNominal = file.get(kind, "BitRate_Nominal");
+        facts.bitRateMaximum = file.get(kind, "BitRate_Maximum");
     }
     return facts;
 }
@@ -31,7 +33,17 @@ MediaType MediaInspector::typeOf(const std::string& path) const
     const MediaFile file(m_library, path);
     const StreamFacts video = readStream(file, Kind::Video, true);
     const StreamFacts audio = readStream(file, Kind::Audio, false);
-    return {MediaClassifier::videoResult(MediaClassifier::videoCodec(video), video.bitRate),
+    std::int64_t audioBitRates = 0;
+    const std::int64_t audioCount =
+        MediaClassifier::decimalValue(file.get(Kind::General, "AudioCount"));
+    for (std::int64_t stream = 0; stream < std::min<std::int64_t>(audioCount, 64); ++stream) {
+        audioBitRates += std::max<std::int64_t>(
+            0, MediaClassifier::decimalValue(
+                   file.get(Kind::Audio, "BitRate", static_cast<std::size_t>(stream))));
+    }
+    const std::string bitRate = MediaClassifier::videoBitRate(
+        video, file.get(Kind::General, "OverallBitRate"), audioBitRates);
+    return {MediaClassifier::videoResult(MediaClassifier::videoCodec(video), bitRate),
             MediaClassifier::audioResult(MediaClassifier::audioCodec(audio))};
 }
 

@@ -9,6 +9,7 @@ namespace tessel::server {
 std::size_t CMyHttpBlockSocket::ReadHttpHeaderLine(char* line, std::size_t size, Timeout timeout,
                                                    std::size_t maxBytes)
 {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::size_t length = 0; // of the line in the buffer, line feed included
     for (;;) {
         const std::size_t searched = m_filled < maxBytes ? m_filled : maxBytes;
@@ -23,8 +24,10 @@ std::size_t CMyHttpBlockSocket::ReadHttpHeaderLine(char* line, std::size_t size,
         if (m_filled == kReceiveBufferSize) {
             throw CMyBlockSocketException("Read header line", 0);
         }
-        const std::size_t received =
-            Receive(m_buffer + m_filled, kReceiveBufferSize - m_filled, timeout);
+        const auto left =
+            std::chrono::duration_cast<Timeout>(deadline - std::chrono::steady_clock::now());
+        const std::size_t received = Receive(m_buffer + m_filled, kReceiveBufferSize - m_filled,
+                                             left.count() > 0 ? left : Timeout{0});
         if (received == 0) {
             throw CMyBlockSocketException("Read header line", 0);
         }

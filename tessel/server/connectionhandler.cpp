@@ -29,9 +29,19 @@ bool SameText(std::string_view a, std::string_view b)
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// CR LF or, as some clients send, a bare LF.
 bool IsEmptyLine(const char* line)
 {
-    return line[0] == '\r' && line[1] == '\n' && line[2] == '\0';
+    return (line[0] == '\r' && line[1] == '\n' && line[2] == '\0') ||
+           (line[0] == '\n' && line[1] == '\0');
+}
+
+// What is left of the request's time; zero once it has passed.
+CMyBlockSocket::Timeout Left(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<CMyBlockSocket::Timeout>(
+        deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? left : CMyBlockSocket::Timeout{0};
 }
 
 // "Content-Length: 12" gives 12; any other line -1.
@@ -63,10 +73,11 @@ long long ContentLength(std::string_view line)
 } // namespace
 
 void ConnectionHandler::Serve(CMyHttpBlockSocket& socket, int number, const sockaddr_in& peer,
-                              std::time_t started)
+                              std::time_t started, std::chrono::steady_clock::time_point accepted)
 {
     try {
-        if (Answer(socket, number, peer, started) || socket.Buffered() > 0) {
+        if (Answer(socket, number, peer, started, accepted + m_timeouts.request) ||
+            socket.Buffered() > 0) {
             DrainAndShutdown(socket);
         }
     } catch (const CMyBlockSocketException& error) {
@@ -75,12 +86,18 @@ void ConnectionHandler::Serve(CMyHttpBlockSocket& socket, int number, const sock
 }
 
 bool ConnectionHandler::Answer(CMyHttpBlockSocket& socket, int number, const sockaddr_in& peer,
-                               std::time_t started)
+                               std::time_t started, Deadline deadline)
 {
     const std::size_t length =
-        socket.ReadHttpHeaderLine(m_line, sizeof m_line, m_timeouts.requestLine);
+        socket.ReadHttpHeaderLine(m_line, sizeof m_line, Left(deadline), kRequestLineLimit);
     const std::string_view request(m_line, length);
     m_log.Connection(number, peer, request);
+    if (length == kRequestLineLimit && request.back() != '\n') {
+        // Too long for any path of ours: say so rather than close in silence.
+        socket.Write(httptexts::kNotFound.data(), httptexts::kNotFound.size(),
+                     m_timeouts.sendPiece);
+        return true; // the rest of the line may still come
+    }
 
     const std::size_t first = request.find(' ');
     const std::size_t second =
@@ -93,7 +110,7 @@ bool ConnectionHandler::Answer(CMyHttpBlockSocket& socket, int number, const soc
     const std::string_view target = request.substr(first + 1, second - first - 1);
 
     if (SameText(method, "GET")) {
-        SkipHeaders(socket);
+        SkipHeaders(socket, deadline);
         if (SameText(target, "/custom")) {
             const std::size_t header = httptexts::FormatSuccessHeader(
                 m_piece, sizeof m_piece, started,
@@ -110,10 +127,10 @@ bool ConnectionHandler::Answer(CMyHttpBlockSocket& socket, int number, const soc
         return false;
     }
     if (SameText(method, "POST")) {
-        const long long contentLength = SkipHeaders(socket);
+        const long long contentLength = SkipHeaders(socket, deadline);
         // The first body line ends at its line feed or with the body.
         const std::size_t bodyLength =
-            socket.ReadHttpHeaderLine(m_line, sizeof m_line, m_timeouts.headerLine,
+            socket.ReadHttpHeaderLine(m_line, sizeof m_line, Left(deadline),
                                       contentLength < 0 ? std::numeric_limits<std::size_t>::max()
                                                         : static_cast<std::size_t>(contentLength));
         m_log.Connection(number, peer, std::string_view(m_line, bodyLength));
@@ -124,13 +141,13 @@ bool ConnectionHandler::Answer(CMyHttpBlockSocket& socket, int number, const soc
     return false;
 }
 
-long long ConnectionHandler::SkipHeaders(CMyHttpBlockSocket& socket)
+long long ConnectionHandler::SkipHeaders(CMyHttpBlockSocket& socket, Deadline deadline)
 {
     long long contentLength = -1;
     for (;;) {
         // m_line still holds the target, so header lines go to m_piece.
         const std::size_t length =
-            socket.ReadHttpHeaderLine(m_piece, kRequestLineSize, m_timeouts.headerLine);
+            socket.ReadHttpHeaderLine(m_piece, sizeof m_piece, Left(deadline));
         if (IsEmptyLine(m_piece)) {
             return contentLength;
         }

@@ -22,14 +22,16 @@ constexpr const char* kConsoleFiles[] = {"Dsp.ini", "config.ini", "registry.ini"
 
 constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
+// Also every name that begins with one of them: the copies editors and
+// operators leave beside them (Dsp.ini~, config.ini.bak) hold the same.
 bool IsConsoleFile(std::string_view relative)
 {
     if (relative.find('/') != std::string_view::npos) {
         return false;
     }
     for (const char* name : kConsoleFiles) {
-        if (relative.size() == std::char_traits<char>::length(name) &&
-            strncasecmp(relative.data(), name, relative.size()) == 0) {
+        const std::size_t length = std::char_traits<char>::length(name);
+        if (relative.size() >= length && strncasecmp(relative.data(), name, length) == 0) {
             return true;
         }
     }

@@ -23,9 +23,9 @@ struct ServedFile
 
 // The folder whose files are served, and the rules of what may be served from
 // it. The root holds the console's own files as well, so these are refused:
-// the console's files at the top of the root, every name that begins with a
-// dot, every ".." and every path that leads outside the root (symbolic links
-// included). Everything else below the root is served.
+// the console's files at the top of the root and every name there that begins
+// with one of theirs, every name that begins with a dot, every ".." and every path that leads
+// outside the root (symbolic links included). Everything else below the root is served.
 class DocumentRoot
 {
 public:

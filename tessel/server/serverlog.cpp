@@ -1,5 +1,6 @@
 #include "tessel/server/serverlog.h"
 
+#include "tessel/core/printabletext.h"
 #include "tessel/core/seams.h"
 #include "tessel/server/cmyblocksocketexception.h"
 #include "tessel/server/httptexts.h"
@@ -17,6 +18,20 @@ std::string TimeLine()
     char text[32];
     httptexts::FormatLogTime(Now(), text);
     return std::string("     Time:") + text;
+}
+
+// The request as it came, its control characters escaped (a client's
+// terminal escapes must not reach whoever reads the log); its line end stays.
+std::string LoggedRequest(std::string_view request)
+{
+    std::string_view end;
+    if (request.ends_with("\r\n")) {
+        end = request.substr(request.size() - 2);
+    } else if (request.ends_with("\n")) {
+        end = request.substr(request.size() - 1);
+    }
+    request.remove_suffix(end.size());
+    return EscapeControlCharacters(request).append(end);
 }
 
 } // namespace
@@ -53,7 +68,7 @@ void ServerLog::Connection(int number, const sockaddr_in& peer, std::string_view
         "Server connection # " + std::to_string(number) + " ",
         std::string("     IP address:") + address + " ;ort:" + std::to_string(ntohs(peer.sin_port)),
         TimeLine(),
-        std::string("     Request:").append(request),
+        "     Request:" + LoggedRequest(request),
     };
     Emit(lines, std::size(lines));
 }

@@ -8,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <optional>
@@ -17,12 +18,28 @@ namespace tessel::server {
 namespace {
 
 // Threads that may wait in accept at once; more end after their connection.
-constexpr int kSpareThreads = 16;
+// As many as the clients of a busy moment, so that they rarely wait for a
+// thread to start.
+constexpr int kSpareThreads = 64;
+// Descriptors left to the rest of the process when the connection cap is set;
+// each connection takes two (its socket and the file it sends).
+constexpr rlim_t kReservedDescriptors = 128;
 // A connection thread needs little stack; a small one lets thousands of slow
 // clients be served at once.
 constexpr std::size_t kThreadStackSize = std::size_t{512} << 10;
 // When accepting fails (descriptors used up, say), wait before the next try.
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+
+int ConnectionCap()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return 1 << 20;
+    }
+    const rlim_t cap =
+        limit.rlim_cur > kReservedDescriptors + 2 ? (limit.rlim_cur - kReservedDescriptors) / 2 : 1;
+    return cap > (rlim_t{1} << 20) ? 1 << 20 : static_cast<int>(cap);
+}
 
 } // namespace
 
@@ -58,6 +75,7 @@ WebServerInstance::~WebServerInstance() = default;
 
 bool WebServerInstance::Start(std::uint16_t port, int backlog)
 {
+    m_connectionCap = ConnectionCap();
     try {
         m_listener.Create();
         m_listener.Bind(port);
@@ -144,6 +162,31 @@ bool WebServerInstance::SpawnThread()
     return true;
 }
 
+bool WebServerInstance::Admit(CMyBlockSocket& accepted)
+{
+    bool burstStarts = false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_serving < m_connectionCap) {
+            ++m_serving;
+            m_refusing = false;
+            return true;
+        }
+        burstStarts = !m_refusing;
+        m_refusing = true;
+    }
+    try {
+        accepted.Close();
+    } catch (const CMyBlockSocketException&) {
+        // Gone either way.
+    }
+    if (burstStarts) {
+        m_log.Line("SERVER: too many connections (" + std::to_string(m_connectionCap) +
+                   "), new ones are closed at once");
+    }
+    return false;
+}
+
 void* WebServerInstance::ThreadMain(void* argument)
 {
     std::unique_ptr<std::shared_ptr<WebServerInstance>> self(
@@ -199,11 +242,17 @@ void WebServerInstance::RunThread()
             std::this_thread::sleep_for(kAcceptRetryDelay);
         } else if (!connected) {
             break; // the listening socket was shut down
+        } else if (!Admit(accepted)) {
+            if (spawn) {
+                std::lock_guard lock(m_mutex);
+                --m_starting; // this thread goes on accepting
+            }
         } else {
             if (spawn && !SpawnThread()) {
                 std::lock_guard lock(m_mutex);
                 --m_starting;
             }
+            const auto acceptedAt = std::chrono::steady_clock::now();
             const int number = ++m_connectionNumber;
             const std::time_t started = Now();
             const int on = 1;
@@ -213,7 +262,7 @@ void WebServerInstance::RunThread()
                 slot->connection = accepted.fd();
             }
             CMyHttpBlockSocket socket(std::move(accepted));
-            handler.Serve(socket, number, peer, started);
+            handler.Serve(socket, number, peer, started, acceptedAt);
             std::optional<CMyBlockSocketException> closeFailure;
             {
                 std::lock_guard slotLock(slot->mutex);
@@ -223,6 +272,10 @@ void WebServerInstance::RunThread()
                     closeFailure = error;
                 }
                 slot->connection = -1;
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                --m_serving;
             }
             if (closeFailure) {
                 m_log.SocketError("SERVER:", *closeFailure);

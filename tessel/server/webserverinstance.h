@@ -40,7 +40,9 @@ private:
 // another thread waits (starting one when none is left) and serves its
 // connection. Afterwards it waits in accept again, or ends when enough threads
 // wait already, so the number of connections served at once has no limit and
-// busy servers do not start a thread per connection.
+// busy servers do not start a thread per connection. Connections beyond a
+// cap below the descriptor limit are closed at once, so that slow clients
+// cannot use up the descriptors and stop all service.
 class WebServerInstance : public std::enable_shared_from_this<WebServerInstance>
 {
 public:
@@ -71,6 +73,9 @@ private:
     };
 
     bool SpawnThread();
+    // Whether a new connection may be served; closes the excess and logs the
+    // start of each burst of them.
+    bool Admit(CMyBlockSocket& accepted);
     static void* ThreadMain(void* argument);
     void RunThread();
 
@@ -87,6 +92,9 @@ private:
     bool m_stopping = false;
     int m_accepting = 0; // threads in accept or about to enter it
     int m_starting = 0;  // threads started that have not yet run
+    int m_serving = 0;   // connections being served
+    int m_connectionCap = 0;
+    bool m_refusing = false; // in a burst of connections beyond the cap
     std::list<ThreadSlot> m_slots;
 };
 

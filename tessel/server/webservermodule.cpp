@@ -3,6 +3,7 @@
 #include "tessel/server/defaultpage.h"
 #include "tessel/server/webserverinstance.h"
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -15,6 +16,17 @@ namespace {
 constexpr int kListenBacklog = SOMAXCONN;
 // How long the library waits for its threads when it goes away.
 constexpr std::chrono::milliseconds kThreadEndWait{5000};
+
+// Every connection takes descriptors; the soft limit (often 1 024) is there
+// for programs that use select(), so a server raises it to the hard one.
+void RaiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 } // namespace
 
@@ -56,6 +68,7 @@ int WebServerModule::Start(const std::string& documentRoot, ServerLogSink log, s
     if (m_running || port == 0 || documentRoot.empty()) {
         return 0;
     }
+    RaiseDescriptorLimit();
     std::string root = documentRoot;
     if (root.back() != '/') {
         root += '/';

@@ -2,6 +2,7 @@
 
 #include "tools/halyardctl/commandregistry.h"
 
+#include "tessel/core/printabletext.h"
 #include "tessel/core/seams.h"
 #include "tessel/protocol/commands.h"
 #include "tessel/protocol/link.h"
@@ -90,8 +91,12 @@ int status(const Invocation& invocation)
         if (tessel::Get_DiskSpace(handle, disk1, disk2, sizeof disk1) < 0) {
             return fail(ExitFailed, "disk space query failed");
         }
-        std::cout << "status: " << status << "\nversion: " << version << "\ndisk: " << disk1 << ' '
-                  << disk2 << '\n';
+        // Player texts are printed with their control characters escaped: a
+        // player must not be able to drive the terminal.
+        std::cout << "status: " << tessel::EscapeControlCharacters(status)
+                  << "\nversion: " << tessel::EscapeControlCharacters(version)
+                  << "\ndisk: " << tessel::EscapeControlCharacters(disk1) << ' '
+                  << tessel::EscapeControlCharacters(disk2) << '\n';
         return static_cast<int>(ExitOk);
     });
 }
@@ -108,7 +113,7 @@ Command getCommand(const char* name, const char* synopsis, const char* summary, 
                                return fail(ExitFailed, "cannot read " + inv.args[0] +
                                                            ": no answer, or no such setting");
                            }
-                           std::cout << value.c_str() << '\n';
+                           std::cout << tessel::EscapeControlCharacters(value.c_str()) << '\n';
                            return static_cast<int>(ExitOk);
                        });
                    }};
@@ -178,10 +183,22 @@ int reboot(const Invocation& invocation)
     });
 }
 
-// A day as the player's log request takes it: six digits.
+// A day as the player's log request takes it: six digits of a date that
+// exists (years 2000 to 2099).
 bool isYymmdd(const std::string& text)
 {
-    return text.size() == 6 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (text.size() != 6 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const int year = 2000 + std::stoi(text.substr(0, 2));
+    const int month = std::stoi(text.substr(2, 2));
+    const int day = std::stoi(text.substr(4, 2));
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1) {
+        return false;
+    }
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 int log(const Invocation& invocation)

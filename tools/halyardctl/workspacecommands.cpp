@@ -33,7 +33,7 @@ int Groups(const Invocation& invocation)
     CDspGroup store;
     store.SetFileName(InFolder(root, "Group.dsp"));
     if (store.InitListReadOnly() == -3 && std::filesystem::exists(store.GetFileName(), error)) {
-        return fail(ExitFailed, "cannot read " + store.GetFileName());
+        return fail(ExitFailed, "cannot read " + store.GetFileName() + ": " + store.GetReadError());
     }
     std::vector<std::string> groups;
     store.GetGroups(groups);
@@ -82,7 +82,7 @@ int List(const Invocation& invocation)
     }
     CMyList list(file);
     if (list.InitListReadOnly() == -3) {
-        return fail(ExitFailed, "cannot read " + file);
+        return fail(ExitFailed, "cannot read " + file + ": " + list.GetReadError());
     }
     const std::string text = list.FileText(order);
     std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -98,7 +98,7 @@ int Schedule(const Invocation& invocation)
     SchListDate list;
     list.SetFileName(InFolder(invocation.args[0], "slist"));
     if (list.InitListReadOnly() == -3) {
-        return fail(ExitFailed, "cannot read " + list.GetFileName());
+        return fail(ExitFailed, "cannot read " + list.GetFileName() + ": " + list.GetReadError());
     }
     SlistReading reading;
     if (!reading.Interpret(list)) {

@@ -133,6 +133,48 @@ TEST(CSkinButton, HoverEndsWhenDisabledOrFocusLeavesAndNeverStartsWhenNotFlat)
     EXPECT_FALSE(b->IsHovered());
 }
 
+TEST(CSkinButton, HoverEndsWhenTheWindowIsDeactivated)
+{
+    auto b = MakeButton();
+    QWidget other;
+    other.show();
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b.get()));
+    Enter(*b);
+    ASSERT_TRUE(b->IsHovered());
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(b->isActiveWindow());
+    EXPECT_FALSE(b->IsHovered());
+}
+
+TEST(CSkinButton, OwnColoursGoOnlyWithASystemColourChange)
+{
+    QWidget owner;
+    auto* b = new CSkinButton(QStringLiteral("Update"), &owner);
+    owner.show();
+    QApplication::processEvents();
+    b->SetColor(CSkinButton::ColorState::In, Qt::red, Qt::white);
+    QPalette own = owner.palette();
+    own.setColor(QPalette::Window, QColor(1, 2, 3));
+    owner.setPalette(own); // reaches the button as a palette change
+    QApplication::processEvents();
+    EXPECT_EQ(b->TextColor(CSkinButton::ColorState::In), QColor(Qt::white)) << "a palette change";
+
+    const QPalette system = QApplication::palette();
+    QPalette changed = system;
+    changed.setColor(QPalette::ButtonText, QColor(0, 0, 200));
+    QApplication::setPalette(changed);
+    // What a running application sends its widgets once the system's colours
+    // changed (no event loop runs here, so the test sends it).
+    for (QWidget* widget : {&owner, static_cast<QWidget*>(b)}) {
+        QEvent systemColours(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(widget, &systemColours);
+    }
+    EXPECT_EQ(b->TextColor(CSkinButton::ColorState::In), QColor(0, 0, 200));
+    QApplication::setPalette(system);
+}
+
 TEST(CSkinButton, RaisedButtonAlwaysShowsItsEdgeAndABlackFrameWhenDefault)
 {
     auto b = MakeButton();

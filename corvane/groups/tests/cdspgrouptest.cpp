@@ -274,6 +274,10 @@ TEST(CDspGroup, FillsWidgets)
     EXPECT_EQ(list.item(1)->text(), "a");
     store.group.ListClients(0, &list, 1);
     EXPECT_EQ(list.item(0)->text(), "127.0.0.2");
+    for (const int past : {-1, 2, 99}) { // no such group: nothing changes
+        store.group.ListClients(past, &list, 0);
+        EXPECT_EQ(list.count(), 2) << past;
+    }
     store.group.ListClients("Nowhere", &list, 0); // does nothing
     EXPECT_EQ(list.count(), 2);
     store.group.ListClients(0, nullptr, 0);

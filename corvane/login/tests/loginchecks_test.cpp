@@ -175,6 +175,20 @@ TEST_F(Login, FirstRunSetsThePasswordWithoutAnOldOne)
     EXPECT_EQ(cancelled.message, corvane::kMsgPasswordWrong);
 }
 
+TEST_F(Login, PasswordAndLanguageFilesAreTheUsersAlone)
+{
+    const mode_t previous = ::umask(022);
+    ASSERT_EQ(checks.ChangePassword("", "first1", "first1", true).end, End::Ok);
+    ASSERT_TRUE(checks.SaveLanguage(LoginChecks::kLanguages[0]));
+    ::umask(previous);
+    for (const std::string& file : {dsp(), dir / "config.ini"}) {
+        struct stat st
+        {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
+}
+
 TEST_F(Login, APasswordThatCannotBeSavedIsNotReportedAsSet)
 {
     ASSERT_EQ(::mkdir(dsp().c_str(), 0700), 0); // Dsp.ini cannot be replaced

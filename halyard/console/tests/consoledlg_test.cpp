@@ -13,6 +13,7 @@
 #include "testsupport/scriptedprompts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -357,7 +358,7 @@ TEST_F(ConsoleWindow, PasswordButtonChangesTheAdministratorPassword)
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(ConsoleWindow, NumericFieldsTakeDigitsAndBackspaceOnly)
+TEST_F(ConsoleWindow, NumericFieldsRefuseNonDigitCharactersOnly)
 {
     for (int id : {ctrl::Volume, ctrl::VideoRepeat}) {
         auto* field = control<QLineEdit>(id);
@@ -369,15 +370,39 @@ TEST_F(ConsoleWindow, NumericFieldsTakeDigitsAndBackspaceOnly)
         EXPECT_EQ(field->text(), QStringLiteral("12")) << id;
         QTest::keyClick(field, Qt::Key_7, Qt::KeypadModifier);
         EXPECT_EQ(field->text(), QStringLiteral("127")) << id;
-        field->setCursorPosition(0);
+        // The arrows, Home, End and Delete edit as anywhere.
+        QTest::keyClick(field, Qt::Key_Home);
+        EXPECT_EQ(field->cursorPosition(), 0) << id;
+        QTest::keyClick(field, Qt::Key_Right);
+        EXPECT_EQ(field->cursorPosition(), 1) << id;
         QTest::keyClick(field, Qt::Key_Delete);
-        EXPECT_EQ(field->text(), QStringLiteral("127")) << id;
+        EXPECT_EQ(field->text(), QStringLiteral("17")) << id;
+        QTest::keyClick(field, Qt::Key_End);
+        EXPECT_EQ(field->cursorPosition(), 2) << id;
+        QTest::keyClick(field, Qt::Key_Left);
+        EXPECT_EQ(field->cursorPosition(), 1) << id;
     }
     // Other fields keep every key.
     auto* time = control<QLineEdit>(ctrl::DisplayTime);
     time->setEnabled(true);
     QTest::keyClicks(time, QStringLiteral("1a"));
     EXPECT_EQ(time->text(), QStringLiteral("1a"));
+}
+
+TEST_F(ConsoleWindow, TabLeavesANumericField)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* volume = control<QLineEdit>(ctrl::Volume);
+    volume->setEnabled(true);
+    volume->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(volume->hasFocus());
+    QTest::keyClick(volume, Qt::Key_Tab);
+    EXPECT_FALSE(volume->hasFocus()) << "Tab was swallowed";
+    volume->setFocus();
+    QTest::keyClick(volume, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(volume->hasFocus()) << "Shift+Tab was swallowed";
 }
 
 TEST_F(ConsoleWindow, DeleteKeySendsTheDeleteCommandOncePerPress)

@@ -4,8 +4,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,58 @@ TEST(AtomicFile, KeepsThePermissionsOfTheFileItReplaces)
     {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A server on the folder must never offer the half-written copy: every
+// name the writer makes is hidden.
+TEST(AtomicFile, TemporaryNamesAreHidden)
+{
+    TempDir dir;
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_CREATE), 0);
+    ASSERT_TRUE(tessel::WriteFileAtomic(dir / "Dsp.ini", "digest"));
+    ASSERT_TRUE(tessel::WriteFileAtomic(dir / "Dsp.ini", "digest2"));
+    alignas(inotify_event) char buffer[4096];
+    const ssize_t n = ::read(watch, buffer, sizeof buffer);
+    ::close(watch);
+    ASSERT_GT(n, 0);
+    int created = 0;
+    for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        const std::string name = event->name;
+        EXPECT_TRUE(name.starts_with(".Dsp.ini.")) << name;
+        ++created;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+// A file the user could not open for writing is not replaced, whoever owns
+// the folder: as for a file in a folder without rights, the result is false.
+TEST(AtomicFile, RefusesAFileTheUserCannotWrite)
+{
+    TempDir dir;
+    const std::string path = dir / "list_video";
+    ASSERT_TRUE(tessel::WriteFileAtomic(path, "root's"));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Root may write anything: try as somebody else.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(2);
+        }
+        ::_exit(tessel::WriteFileAtomic(path, "mine") ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the read-only file was replaced";
+    EXPECT_EQ(bytesOf(path), "root's");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 
 TEST(AtomicFile, KeepsTheOwnerOfTheFileItReplaces)

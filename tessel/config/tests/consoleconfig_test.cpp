@@ -1,11 +1,15 @@
 #include "tessel/config/consoleconfig.h"
 
+#include "tessel/config/consolefolder.h"
+#include "tessel/config/modeflags.h"
 #include "tessel/config/profilefile.h"
 #include "tessel/config/tests/testfiles.h"
 
 #include <arpa/inet.h>
 #include <climits>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +218,40 @@ TEST_F(ConsoleConfig, ProgramMarker)
     config.DeleteProgramMarker();
     EXPECT_FALSE(config.HasProgramMarker());
     config.DeleteProgramMarker(); // nothing to delete is fine
+}
+
+// The digest, the key and the settings are the user's alone, even in a
+// folder others may read; an existing stricter mode stays.
+TEST_F(ConsoleConfig, OwnFilesAreCreatedForTheUserAlone)
+{
+    const mode_t previous = ::umask(022);
+    tessel::ConsoleFolder::SetHome(home.path());
+    CConsoleConfig config(home.path());
+    ASSERT_TRUE(config.SaveWebPort("8000"));
+    ASSERT_TRUE(config.WriteProgramMarker("Lobby"));
+    ASSERT_TRUE(tessel::WriteModeFlag(tessel::kEventMode, 1));
+    ASSERT_TRUE(tessel::WriteFileAtomic(home / "Stricter.ini", "x"));
+    ASSERT_EQ(::chmod((home / "Stricter.ini").c_str(), 0400), 0);
+    ASSERT_TRUE(tessel::ProfileFile::Write(home / "Stricter.ini", "a", "b", "c",
+                                           tessel::FileAccess::Private) ||
+                ::geteuid() != 0);
+    ASSERT_TRUE(tessel::WriteFileAtomic(home / "Shared.txt", "x"));
+    tessel::ConsoleFolder::SetHome({});
+    ::umask(previous);
+    const struct
+    {
+        const char* name;
+        mode_t mode;
+    } rows[] = {
+        {"config.ini", 0600},   {"_programfile.txt", 0600}, {"registry.ini", 0600},
+        {"Stricter.ini", 0400}, {"Shared.txt", 0644}, // other files as the umask says
+    };
+    for (const auto& row : rows) {
+        struct stat st
+        {};
+        ASSERT_EQ(::stat((home / row.name).c_str(), &st), 0) << row.name;
+        EXPECT_EQ(st.st_mode & 0777, row.mode) << row.name;
+    }
 }
 
 TEST_F(ConsoleConfig, EnsureWorkspaceLeavesWhatExists)

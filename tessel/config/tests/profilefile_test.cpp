@@ -93,6 +93,16 @@ TEST(ProfileFile, WritesChangeOnlyWhatTheyMust)
     }
 }
 
+TEST(ProfileFile, ByteOrderMarkIsSkippedAndKept)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    std::string text = bom + "[Local]\r\nWEB_PORT=8000\r\n";
+    EXPECT_EQ(ProfileFile::ReadValue(text, "Local", "WEB_PORT", 64), "8000");
+    ASSERT_TRUE(ProfileFile::WriteValue(text, "Local", "Language", "English"));
+    EXPECT_EQ(text, bom + "[Local]\r\nWEB_PORT=8000\r\nLanguage=English\r\n");
+    EXPECT_EQ(ProfileFile::ReadValue(bom, "Local", "WEB_PORT", 64, "none"), "none");
+}
+
 TEST(ProfileFile, RefusesWhatWouldAddLines)
 {
     TempDir dir;

@@ -61,6 +61,9 @@ TEST(CMyListRead, FixtureFiles)
         {"truncated UTF-8 is kept", "\xE2\x82 f=\xC3\n", 1, "\xE2\x82|f=\xC3\n", ""},
         {"lone CR lines", "\r\r\n\r", 0, "", ""},
         {"tab inside a token", "a\tb c\n", 1, "a\tb,c|\n", ""},
+        {"byte-order mark skipped", "\xEF\xBB\xBFmovie f=a\r\n", 1, "movie|f=a\n", ""},
+        {"byte-order mark before a comment", "\xEF\xBB\xBF#c\r\na\r\n", 1, "a|\n", "#c"},
+        {"only the first one", "a\r\n\xEF\xBB\xBF\r\n", 2, "a|\n\xEF\xBB\xBF|\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +120,36 @@ TEST(CMyListRead, ReadOnlyFileIsRefusedForWritersOnly)
     EXPECT_EQ(unnamed.InitListReadOnly(), -3);
     CMyList directory(folder.path().string());
     EXPECT_EQ(directory.InitListReadOnly(), -3);
+}
+
+// Only regular files up to the limit: a device never ends and a pipe could
+// block, a bigger file is a mistake that would take gigabytes.
+TEST(CMyListRead, ReadsOnlyRegularFilesUpToTheLimit)
+{
+    TempFolder folder;
+    const std::string big = folder.write("big", "");
+    ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(CMyList::kMaxFileSize) + 1), 0);
+    const std::string fits = folder.write("fits", "a\r\n");
+    ASSERT_EQ(::truncate(fits.c_str(), static_cast<off_t>(CMyList::kMaxFileSize)), 0);
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct
+    {
+        std::string path;
+        int result;
+        std::string error;
+    } rows[] = {
+        {big, -3, "larger than the 16 MiB a list file may have"},
+        {"/dev/zero", -3, "not a regular file"},
+        {pipe, -3, "not a regular file"},
+        {folder.file("none"), -3, "cannot be opened"},
+        {fits, 2, ""}, // "a" and the NUL bytes after it
+    };
+    for (const auto& row : rows) {
+        CMyList list(row.path);
+        EXPECT_EQ(list.InitListReadOnly(), row.result) << row.path;
+        EXPECT_EQ(list.GetReadError(), row.error) << row.path;
+    }
 }
 
 TEST(CMyListRead, AppendsAndKeepsLines)
@@ -404,6 +437,36 @@ TEST(CMyListHelpers, SplitCheckParaIntToStr)
     EXPECT_EQ(CMyList::IntToStr(-42), "-42");
     EXPECT_EQ(CMyList::IntToStr(0), "0");
     CMyList::FreeStr(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Small tables search their entries, big ones keep an index: both find,
+// replace and remove alike, and copies stand on their own.
+TEST(ParamTableTest, SmallAndIndexedTablesBehaveAlike)
+{
+    for (const int keys : {3, 16, 40}) {
+        SCOPED_TRACE(keys);
+        ParamTable table;
+        for (int i = 0; i < keys; ++i) {
+            table.Set("k" + std::to_string(i), std::to_string(i));
+        }
+        table.Set("k1", "one"); // replaced in place
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(keys));
+        EXPECT_EQ(table.at(1).second, "one");
+        EXPECT_EQ(*table.Find("k" + std::to_string(keys - 1)), std::to_string(keys - 1));
+        EXPECT_EQ(table.Find("missing"), nullptr);
+        const ParamTable copy = table;
+        EXPECT_TRUE(table.Remove("k0"));
+        EXPECT_FALSE(table.Remove("k0"));
+        EXPECT_EQ(table.Find("k0"), nullptr);
+        EXPECT_EQ(*table.Find("k2"), "2");
+        ASSERT_NE(copy.Find("k0"), nullptr);
+        EXPECT_EQ(*copy.Find("k0"), "0");
+        EXPECT_EQ(copy.size(), static_cast<std::size_t>(keys));
+    }
 }
 
 } // namespace

@@ -44,6 +44,36 @@ TEST(MediaClassifier, VideoResultsAtTheCeilings)
     }
 }
 
+TEST(MediaClassifier, VideoBitRateOfVariableRateStreams)
+{
+    struct Row
+    {
+        const char* bitRate;
+        const char* nominal;
+        const char* maximum;
+        const char* overall;
+        std::int64_t audio;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"1150000", "9000000", "", "20000000", 0, "1150000"}, // the stream's own rate first
+        {"", "12000000", "15000000", "20000000", 0, "12000000"},
+        {"", "", "15000000", "20000000", 0, "15000000"},
+        {"", "", "", "19700000", 384000, "19316000"}, // overall less the audio
+        {"", "", "", "300000", 384000, "0"},
+        {"", "", "", "", 384000, ""}, // nothing known: as before
+        {"Unknown", "", "", "11000000", 0, "11000000"},
+    };
+    for (const Row& row : rows) {
+        StreamFacts video;
+        video.bitRate = row.bitRate;
+        video.bitRateNominal = row.nominal;
+        video.bitRateMaximum = row.maximum;
+        EXPECT_EQ(MediaClassifier::videoBitRate(video, row.overall, row.audio), row.result)
+            << row.bitRate << "/" << row.nominal << "/" << row.maximum << "/" << row.overall;
+    }
+}
+
 TEST(MediaClassifier, AudioResults)
 {
     struct Row
@@ -73,32 +103,32 @@ TEST(MediaClassifier, CodecNamesFromStreamFacts)
         const char* audio;
     };
     const Row rows[] = {
-        {{"MPEG-4 Visual", "", "Simple@L1", "XVID", ""}, "XVID", "XVID"},
-        {{"MPEG-4 Visual", "", "Simple@L1", "DX50", ""}, "DX50", "DX50"},
-        {{"MPEG-4 Visual", "", "Simple@L1", "DIVX", ""}, "DIVX", "DIVX"},
-        {{"xvid", "", "", "xvid", ""}, "xvid", "xvid"},
-        {{"MPEG-4 Visual", "", "Simple@L1", "FMP4", ""}, "FMP4", "FMP4"},
-        {{"MPEG Video", "Version 1", "", "", ""}, "MPEG-1V", "MPEG Video"},
-        {{"MPEG Video", "Version 1", "", "mpg1", ""}, "MPEG-1V", "mpg1"},
-        {{"MPEG Video", "Version 2", "Main@Main", "", ""}, "MPEG-2V", "MPEG Video"},
-        {{"MPEG Video", "", "", "", ""}, "MPEG Video", "MPEG Video"},
-        {{"AVC", "", "High@L3", "avc1", ""}, "avc1", "avc1"},
-        {{"AAC", "", "", "mp4a-40-2", ""}, "mp4a-40-2", "AAC"},
-        {{"AAC", "", "", "FF-2", ""}, "FF-2", "AAC"},
-        {{"AC-3", "", "", "2000", ""}, "2000", "AC3"},
-        {{"AC-3", "", "", "", ""}, "AC-3", "AC3"},
-        {{"E-AC-3", "", "", "", ""}, "E-AC-3", "E-AC-3"},
-        {{"MPEG Audio", "Version 1", "Layer 3", "", ""}, "MPEG Audio", "MPEG-1 L3"},
-        {{"MPEG Audio", "Version 2", "Layer 3", "", ""}, "MPEG Audio", "MPEG-2 L3"},
-        {{"MPEG Audio", "Version 2.5", "Layer 3", "", ""}, "MPEG Audio", "MPEG Audio"},
-        {{"MPEG Audio", "Version 1", "Layer 2", "", ""}, "MPEG Audio", "MPEG Audio"},
-        {{"MPEG Audio", "Version 1", "Layer 2", "50", ""}, "50", "50"},
-        {{"MPEG Audio", "Version 1", "Layer 3", "55", ""}, "55", "MPEG-1 L3"},
-        {{"MPEG Audio", "", "", "55", ""}, "55", "55"},
-        {{"PCM", "", "", "1", ""}, "1", "1"},
-        {{"PCM", "", "Little / Signed", "", ""}, "PCM", "1"},
-        {{"PCM", "", "Float", "3", ""}, "3", "3"},
-        {{"", "", "", "", ""}, "", ""},
+        {{"MPEG-4 Visual", "", "Simple@L1", "XVID", "", "", ""}, "XVID", "XVID"},
+        {{"MPEG-4 Visual", "", "Simple@L1", "DX50", "", "", ""}, "DX50", "DX50"},
+        {{"MPEG-4 Visual", "", "Simple@L1", "DIVX", "", "", ""}, "DIVX", "DIVX"},
+        {{"xvid", "", "", "xvid", "", "", ""}, "xvid", "xvid"},
+        {{"MPEG-4 Visual", "", "Simple@L1", "FMP4", "", "", ""}, "FMP4", "FMP4"},
+        {{"MPEG Video", "Version 1", "", "", "", "", ""}, "MPEG-1V", "MPEG Video"},
+        {{"MPEG Video", "Version 1", "", "mpg1", "", "", ""}, "MPEG-1V", "mpg1"},
+        {{"MPEG Video", "Version 2", "Main@Main", "", "", "", ""}, "MPEG-2V", "MPEG Video"},
+        {{"MPEG Video", "", "", "", "", "", ""}, "MPEG Video", "MPEG Video"},
+        {{"AVC", "", "High@L3", "avc1", "", "", ""}, "avc1", "avc1"},
+        {{"AAC", "", "", "mp4a-40-2", "", "", ""}, "mp4a-40-2", "AAC"},
+        {{"AAC", "", "", "FF-2", "", "", ""}, "FF-2", "AAC"},
+        {{"AC-3", "", "", "2000", "", "", ""}, "2000", "AC3"},
+        {{"AC-3", "", "", "", "", "", ""}, "AC-3", "AC3"},
+        {{"E-AC-3", "", "", "", "", "", ""}, "E-AC-3", "E-AC-3"},
+        {{"MPEG Audio", "Version 1", "Layer 3", "", "", "", ""}, "MPEG Audio", "MPEG-1 L3"},
+        {{"MPEG Audio", "Version 2", "Layer 3", "", "", "", ""}, "MPEG Audio", "MPEG-2 L3"},
+        {{"MPEG Audio", "Version 2.5", "Layer 3", "", "", "", ""}, "MPEG Audio", "MPEG Audio"},
+        {{"MPEG Audio", "Version 1", "Layer 2", "", "", "", ""}, "MPEG Audio", "MPEG Audio"},
+        {{"MPEG Audio", "Version 1", "Layer 2", "50", "", "", ""}, "50", "50"},
+        {{"MPEG Audio", "Version 1", "Layer 3", "55", "", "", ""}, "55", "MPEG-1 L3"},
+        {{"MPEG Audio", "", "", "55", "", "", ""}, "55", "55"},
+        {{"PCM", "", "", "1", "", "", ""}, "1", "1"},
+        {{"PCM", "", "Little / Signed", "", "", "", ""}, "PCM", "1"},
+        {{"PCM", "", "Float", "3", "", "", ""}, "3", "3"},
+        {{"", "", "", "", "", "", ""}, "", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.facts.format + "/" + row.facts.formatVersion + "/" +

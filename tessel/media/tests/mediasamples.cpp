@@ -32,6 +32,10 @@ constexpr std::array kRecipes = {
     Recipe{"mpeg1.mpg", PICTURE_AND_TONE "-c:v mpeg1video -b:v 1M -c:a mp2"},
     Recipe{"mpeg1-4m.avi", NOISE("160x120", "25", "0.2") "-c:v mpeg1video"},
     Recipe{"mpeg1-19m.avi", NOISE("240x180", "50", "0.12") "-c:v mpeg1video"},
+    // A variable-rate program stream: the library gives its video no BitRate.
+    Recipe{"mpeg1-vbr-19m.mpg",
+           "-f lavfi -i sine=duration=0.3 " NOISE(
+               "240x180", "50", "0.3") "-map 1:v -map 0:a -c:v mpeg1video -c:a mp2"},
     Recipe{"mpeg2-ac3.mpg", PICTURE_AND_TONE "-c:v mpeg2video -b:v 1M -c:a ac3"},
     Recipe{"mpeg2-19m.avi", NOISE("240x180", "50", "0.12") "-c:v mpeg2video"},
     Recipe{"xvid-mp3.avi", PICTURE_AND_TONE "-c:v mpeg4 -vtag XVID -c:a libmp3lame -ar 44100"},

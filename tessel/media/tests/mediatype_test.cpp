@@ -24,6 +24,7 @@ const Row kRows[] = {
     {"mpeg1.mpg", "mpeg1", "null", 522},    // MPEG-1 layer 2 audio is not accepted
     {"mpeg1-4m.avi", "mpeg1", "null", 200}, // above the DivX ceiling, below MPEG-1's
     {"mpeg1-19m.avi", "bitrate over 10MBPS", "null", 120},
+    {"mpeg1-vbr-19m.mpg", "bitrate over 10MBPS", "null", 313}, // from the overall rate
     {"mpeg2-ac3.mpg", "mpeg2", "ac3", 522},
     {"mpeg2-19m.avi", "mpeg2", "null", 120}, // no ceiling for MPEG-2
     {"xvid-mp3.avi", "divx", "mpeg", 560},   // layer 3 in AVI, format tag 0x55

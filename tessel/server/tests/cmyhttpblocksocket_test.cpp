@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -88,6 +90,21 @@ TEST(CMyHttpBlockSocket, LongLineIsCutButConsumedWhole)
     EXPECT_STREQ(line, "next\r\n");
 }
 
+TEST(CMyHttpBlockSocket, TimeoutIsForTheWholeLine)
+{
+    Pair pair;
+    std::thread trickle([&] {
+        for (int i = 0; i < 10; ++i) {
+            pair.Send("x");
+            std::this_thread::sleep_for(30ms);
+        }
+    });
+    char line[100];
+    EXPECT_EQ(MessageOf([&] { pair.server.ReadHttpHeaderLine(line, sizeof line, 100ms); }),
+              "Receive timeout Error");
+    trickle.join();
+}
+
 TEST(CMyHttpBlockSocket, FailuresRaiseTheirTexts)
 {
     char line[100];
@@ -105,7 +122,7 @@ TEST(CMyHttpBlockSocket, FailuresRaiseTheirTexts)
     }
     {
         Pair pair;
-        pair.Send(std::string(1000, 'x'));
+        pair.Send(std::string(tessel::server::CMyHttpBlockSocket::kReceiveBufferSize, 'x'));
         EXPECT_EQ(MessageOf([&] { pair.server.ReadHttpHeaderLine(line, sizeof line, 1s); }),
                   "Read header line Error");
     }

@@ -5,11 +5,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace servertest;
@@ -21,7 +25,9 @@ namespace {
 class ServeProcess
 {
 public:
-    ServeProcess(const std::string& root, std::uint16_t port)
+    // descriptorLimit: when not 0, the soft and hard RLIMIT_NOFILE of the
+    // server, as with ulimit -n.
+    ServeProcess(const std::string& root, std::uint16_t port, int descriptorLimit = 0)
     {
         int out[2];
         EXPECT_EQ(pipe(out), 0);
@@ -32,8 +38,14 @@ public:
         const std::string portText = std::to_string(port);
         const char* argv[] = {HALYARDCTL_PATH, "serve",          root.c_str(),
                               "--port",        portText.c_str(), nullptr};
-        EXPECT_EQ(posix_spawn(&m_pid, HALYARDCTL_PATH, &actions, nullptr,
-                              const_cast<char* const*>(argv), environ),
+        const std::string limited = "ulimit -n " + std::to_string(descriptorLimit) +
+                                    " && exec \"$0\" serve \"$1\" --port \"$2\"";
+        const char* shellArgv[] = {"/bin/sh",       "-c",         limited.c_str(),
+                                   HALYARDCTL_PATH, root.c_str(), portText.c_str(),
+                                   nullptr};
+        const char* const* chosen = descriptorLimit > 0 ? shellArgv : argv;
+        EXPECT_EQ(posix_spawn(&m_pid, chosen[0], &actions, nullptr,
+                              const_cast<char* const*>(chosen), environ),
                   0);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
@@ -67,6 +79,22 @@ public:
         }
         return true;
     }
+    // Takes what the server has printed so far without waiting (a full pipe
+    // would hold its log and with it the server).
+    void Drain()
+    {
+        pollfd entry{m_out, POLLIN, 0};
+        while (poll(&entry, 1, 0) > 0) {
+            char buffer[65536];
+            const ssize_t n = read(m_out, buffer, sizeof buffer);
+            if (n <= 0) {
+                return;
+            }
+            m_output.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    const std::string& Output() const { return m_output; }
+
     // Sends the signal; the exit status, -1 when it did not exit normally.
     int Stop(int signalNumber)
     {
@@ -99,6 +127,60 @@ TEST(HalyardctlServe, ServesPrintsItsLogAndStopsOnSignal)
         EXPECT_EQ(serve.Stop(signalNumber), 0) << signalNumber;
         EXPECT_EQ(ConnectLoopback(port), -1);
     }
+    fs::remove_all(root);
+}
+
+// At the usual limit of 1 024 descriptors, 1 100 clients that send a header
+// byte now and then: the request deadline ends them and the cap keeps
+// descriptors free, so a normal request is answered once theirs has passed.
+TEST(HalyardctlServe, AnswersThroughSlowClientsAtTheUsualDescriptorLimit)
+{
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_max < 1400) {
+        GTEST_SKIP() << "the clients need more descriptors than this process may have";
+    }
+    if (own.rlim_cur < 1400) {
+        own.rlim_cur = 1400;
+        setrlimit(RLIMIT_NOFILE, &own);
+    }
+    char pattern[] = "/tmp/serve-test-XXXXXX";
+    const std::string root = mkdtemp(pattern);
+    WriteFile(root + "/logo.ini", "[logo]\r\n");
+    const std::uint16_t port = FreePort();
+    ServeProcess serve(root, port, 1024);
+    ASSERT_TRUE(serve.WaitFor("HTTP server started!\n"));
+    std::vector<int> slow;
+    for (int i = 0; i < 1100; ++i) {
+        const int fd = ConnectLoopback(port);
+        if (fd >= 0) {
+            SendAll(fd, "GET /logo.ini HTTP/1.0\r\n");
+            slow.push_back(fd);
+        }
+    }
+    const auto until = std::chrono::steady_clock::now() + 15s;
+    bool answered = false;
+    while (!answered && std::chrono::steady_clock::now() < until) {
+        for (const int fd : slow) {
+            send(fd, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        serve.Drain();
+        answered = Exchange(port, "GET /logo.ini HTTP/1.0\r\n\r\n", 500ms).ends_with("[logo]\r\n");
+        if (!answered) {
+            std::this_thread::sleep_for(200ms);
+        }
+    }
+    EXPECT_TRUE(answered);
+    for (const int fd : slow) {
+        close(fd);
+    }
+    serve.Drain();
+    std::size_t bursts = 0;
+    for (std::size_t at = serve.Output().find("too many connections"); at != std::string::npos;
+         at = serve.Output().find("too many connections", at + 1)) {
+        ++bursts;
+    }
+    EXPECT_EQ(bursts, 1u) << "one log line for the burst, not one per connection";
     fs::remove_all(root);
 }
 

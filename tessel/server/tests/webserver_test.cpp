@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -47,6 +48,16 @@ std::string FileAnswer(const std::string& body)
 std::string Get(const std::string& target)
 {
     return "GET " + target + " HTTP/1.0\r\nUser-Agent: test\r\n\r\n";
+}
+
+// A media path of 1 600 characters, longer than any the console makes.
+std::string LongPath()
+{
+    std::string path = "media_db";
+    for (int i = 0; i < 16; ++i) {
+        path += "/" + std::string(99, static_cast<char>('a' + i));
+    }
+    return path + ".mpg";
 }
 
 // Collects the log lines the server hands over. Connection threads may still
@@ -130,7 +141,7 @@ protected:
         m_root = m_base + "/root";
         const struct
         {
-            const char* path;
+            std::string path;
             std::string bytes;
         } files[] = {
             {"media_db/video/a.mpg", std::string("\x00\x01\xff mpeg", 8) + std::string(3000, 'v')},
@@ -150,6 +161,10 @@ protected:
             {"programs/.git/config", "git"},
             {"../secret.txt", "secret"},
             {"big.mpg", std::string(12000, 'b')},
+            {"Dsp.ini~", "old password"},
+            {"config.ini.bak", "old console"},
+            {"CONFIG.INI.1", "older console"},
+            {LongPath(), "deep"},
         };
         for (const auto& file : files) {
             const std::string path = m_root + "/" + file.path;
@@ -231,6 +246,10 @@ TEST_F(WebServerTest, AnswersByteForByte)
         {Get("/registry.ini"), notFound},
         {Get("/Group.dsp"), notFound},
         {Get("/_programfile.txt"), notFound},
+        // and what begins with their names at the top: copies left beside them
+        {Get("/Dsp.ini~"), notFound},
+        {Get("/config.ini.bak"), notFound},
+        {Get("/CONFIG.INI.1"), notFound},
         {Get("/.hidden"), notFound},
         {Get("/programs/.git/config"), notFound},
         {Get("/../secret.txt"), notFound},
@@ -247,9 +266,15 @@ TEST_F(WebServerTest, AnswersByteForByte)
         {"HEAD /Default.htm HTTP/1.0\r\n\r\n", ""},
         {"GET /Default.htm\r\n\r\n", ""},
         {"GET\r\n\r\n", ""},
-        // The request line is cut to 99 characters before it is split.
         {"GET /Default.htm HTTP/1.0" + std::string(120, 'x') + "\r\n\r\n", FileAnswer("root page")},
-        {"GET /" + std::string(150, 'a') + " HTTP/1.0\r\n\r\n", ""},
+        {"GET /" + std::string(150, 'a') + " HTTP/1.0\r\n\r\n", notFound},
+        // Long paths are served; lines above 2 048 bytes get the not-found answer.
+        {Get("/" + LongPath()), FileAnswer("deep")},
+        {"GET /" + std::string(2100, 'a') + " HTTP/1.0\r\n\r\n", notFound},
+        {"GET /" + std::string(2100, 'a'), notFound},
+        // A bare LF ends lines as well.
+        {"GET /logo.jpg HTTP/1.0\nUser-Agent: test\n\n", FileAnswer("JPEG")},
+        {"GET /logo.jpg HTTP/1.0\r\nUser-Agent: test\n\r\n", FileAnswer("JPEG")},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(Exchange(m_port, row.request), row.answer) << row.request;
@@ -292,6 +317,7 @@ TEST_F(WebServerTest, LogsEachConnection)
     close(fd);
     const std::string longLine = "GET /Default.htm HTTP/1.0" + std::string(120, 'x');
     Exchange(m_port, longLine + "\r\n\r\n");
+    Exchange(m_port, "GET /\x1b[2J\x1b]0;owned\x07\x7f\r HTTP/1.0\r\n\r\n");
     const std::vector<std::string> expected = {
         "HTTP server started!",
         "Server connection # 1 ",
@@ -300,10 +326,13 @@ TEST_F(WebServerTest, LogsEachConnection)
         "     Request:GET /logo.ini HTTP/1.0\r\n",
         "Server connection # 2 ",
     };
+    ASSERT_TRUE(m_log.WaitForPrefix("     Request:", 3));
     const std::vector<std::string> lines = m_log.Lines();
-    ASSERT_GE(lines.size(), 9u);
+    ASSERT_GE(lines.size(), 13u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6), expected);
-    EXPECT_EQ(lines[8], "     Request:" + longLine.substr(0, 99));
+    EXPECT_EQ(lines[8], "     Request:" + longLine + "\r\n");
+    // A client's terminal escapes reach the log as text; the line end stays.
+    EXPECT_EQ(lines[12], "     Request:GET /\\x1b[2J\\x1b]0;owned\\x07\\x7f\\x0d HTTP/1.0\r\n");
 }
 
 TEST_F(WebServerTest, PostIsAnsweredNotFoundAfterItsFirstBodyLineIsLogged)
@@ -405,12 +434,11 @@ TEST_F(WebServerTest, ClientLeavingMidFileIsLoggedAndServingGoesOn)
 TEST_F(WebServerTest, SilentAndOverlongRequestsEndWithTheirErrors)
 {
     ServerTimeouts timeouts;
-    timeouts.requestLine = 100ms;
-    timeouts.headerLine = 100ms;
+    timeouts.request = 300ms;
     Start(timeouts);
     EXPECT_EQ(Exchange(m_port, ""), "");
     EXPECT_EQ(Exchange(m_port, "GET / HTTP/1.0\r\n"), "");
-    EXPECT_EQ(Exchange(m_port, "GET / HTTP/1.0\r\n" + std::string(1200, 'h')), "");
+    EXPECT_EQ(Exchange(m_port, "GET / HTTP/1.0\r\n" + std::string(5000, 'h')), "");
     const int fd = ConnectLoopback(m_port);
     SendAll(fd, "GET /x HTTP/1.0");
     shutdown(fd, SHUT_WR);
@@ -427,6 +455,25 @@ TEST_F(WebServerTest, SilentAndOverlongRequestsEndWithTheirErrors)
         "     Error message:Receive timeout Error", "     Error message:Receive timeout Error",
         "     Error message:Read header line Error", "     Error message:Read header line Error"};
     EXPECT_EQ(messages, expected);
+}
+
+TEST_F(WebServerTest, TrickledRequestEndsAtItsDeadline)
+{
+    ServerTimeouts timeouts;
+    timeouts.request = 300ms;
+    Start(timeouts);
+    const int fd = ConnectLoopback(m_port);
+    SendAll(fd, "GET /logo.jpg HTTP/1.0\r\n");
+    // A header byte every 50 ms: each would have started a new wait.
+    const auto until = std::chrono::steady_clock::now() + 3s;
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() < until) {
+        closed = send(fd, "X", 1, MSG_NOSIGNAL) < 0;
+        std::this_thread::sleep_for(50ms);
+    }
+    close(fd);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(m_log.WaitFor("     Error message:Receive timeout Error"));
 }
 
 TEST_F(WebServerTest, ThousandSlowClientsDoNotStopOthers)

@@ -135,6 +135,15 @@ TEST_F(HalyardctlPlayer, Commands)
         {{"127.0.0.1", "getnet"}, 64, "", {}},
         {{"127.0.0.1", "log", "2612", "261217", logFile}, 64, "", {}},
         {{"127.0.0.1", "log", "261201", "26-12-17", logFile}, 64, "", {}},
+        // Dates that do not exist are usage errors too.
+        {{"127.0.0.1", "log", "261301", "261317", logFile}, 64, "", {}},
+        {{"127.0.0.1", "log", "261200", "261217", logFile}, 64, "", {}},
+        {{"127.0.0.1", "log", "261201", "260230", logFile}, 64, "", {}},
+        {{"127.0.0.1", "log", "250229", "261217", logFile}, 64, "", {}},
+        {{"127.0.0.1", "log", "240229", "261231", logFile},
+         0,
+         "11 bytes written to " + logFile + "\n",
+         {}},
     };
     for (const Case& c : cases) {
         const std::string name = c.args[1] + (c.args.size() > 2 ? " " + c.args[2] : "");
@@ -158,6 +167,22 @@ TEST_F(HalyardctlPlayer, Commands)
     EXPECT_EQ(sim.value(dspsim::Store::Network, "LOGDURATION"), "14");
     EXPECT_EQ(sim.reboots(), 1);
     EXPECT_EQ(readAll(logFile), std::string("day,clip\r\n\xFF", 11));
+}
+
+// A player's texts cannot drive the terminal: control characters are shown
+// as escapes.
+TEST_F(HalyardctlPlayer, PlayerTextsArePrintedWithControlCharactersEscaped)
+{
+    sim.setStatusText("Play\x1b[2Jing");
+    sim.setVersionText("v\x07"
+                       "1");
+    sim.setValue(dspsim::Store::Network, "ESSID", "a\x1b[31mz\x07");
+    const Result status = run({"127.0.0.1", "status"});
+    EXPECT_EQ(status.status, 0) << status.err;
+    EXPECT_EQ(status.out, "status: Play\\x1b[2Jing\nversion: v\\x071\ndisk: 3800MB 1200MB\n");
+    const Result essid = run({"127.0.0.1", "getnet", "ESSID"});
+    EXPECT_EQ(essid.status, 0) << essid.err;
+    EXPECT_EQ(essid.out, "a\\x1b[31mz\\x07\n");
 }
 
 TEST_F(HalyardctlPlayer, ClockIsShownInSecondsAndUtc)
