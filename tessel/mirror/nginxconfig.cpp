@@ -1,5 +1,6 @@
 #include "tessel/mirror/nginxconfig.h"
 
+#include "tessel/server/documentroot.h"
 #include "tessel/server/httptexts.h"
 
 #include <cstdlib>
@@ -8,10 +9,6 @@
 
 namespace tessel {
 namespace {
-
-// The console's own files at the top of the workspace.
-constexpr std::string_view kConsoleFiles[] = {"Dsp.ini", "config.ini", "registry.ini", "Group.dsp",
-                                              "_programfile.txt"};
 
 // A text as an nginx quoted string: quotes and backslashes escaped, line
 // ends written as \r and \n (nginx turns them back), "$" never appears in
@@ -69,7 +66,7 @@ std::string NginxSiteConfig(const NginxSiteOptions& options)
         root += '/';
     }
     std::string consoleFiles;
-    for (const std::string_view name : kConsoleFiles) {
+    for (const std::string_view name : server::DocumentRoot::ConsoleFileNames()) {
         if (!consoleFiles.empty()) {
             consoleFiles += '|';
         }

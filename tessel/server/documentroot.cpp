@@ -17,8 +17,8 @@ namespace {
 
 // The console's own files, which share the top of the root with the served
 // content.
-constexpr const char* kConsoleFiles[] = {"Dsp.ini", "config.ini", "registry.ini", "Group.dsp",
-                                         "_programfile.txt"};
+constexpr std::string_view kConsoleFiles[] = {"Dsp.ini", "config.ini", "registry.ini", "Group.dsp",
+                                              "_programfile.txt"};
 
 constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
@@ -29,9 +29,9 @@ bool IsConsoleFile(std::string_view relative)
     if (relative.find('/') != std::string_view::npos) {
         return false;
     }
-    for (const char* name : kConsoleFiles) {
-        const std::size_t length = std::char_traits<char>::length(name);
-        if (relative.size() >= length && strncasecmp(relative.data(), name, length) == 0) {
+    for (const std::string_view name : kConsoleFiles) {
+        const std::size_t length = name.size();
+        if (relative.size() >= length && strncasecmp(relative.data(), name.data(), length) == 0) {
             return true;
         }
     }
@@ -39,6 +39,11 @@ bool IsConsoleFile(std::string_view relative)
 }
 
 } // namespace
+
+std::span<const std::string_view> DocumentRoot::ConsoleFileNames()
+{
+    return kConsoleFiles;
+}
 
 DocumentRoot::DocumentRoot(std::string root) : m_root(std::move(root))
 {

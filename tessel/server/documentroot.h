@@ -8,6 +8,7 @@
 #include <ctime>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ public:
     explicit DocumentRoot(std::string root);
 
     const std::string& path() const { return m_root; }
+
+    // The console's own files at the top of the root; every name that begins
+    // with one of them is refused there, letter case ignored.
+    static std::span<const std::string_view> ConsoleFileNames();
 
     // Opens the file that a request target names; a folder stands for its
     // default page. Nothing when the file is missing or refused.
