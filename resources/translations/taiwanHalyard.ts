@@ -5,774 +5,779 @@
     <name>CSchedule</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯(&amp;E)</translation>
     </message>
 </context>
 <context>
     <name>CTimeSlotDlg</name>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>時段</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>時</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>結束時間</translation>
     </message>
     <message>
         <source>Playing Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>播放模式</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The hours value must be smaller than 24</source>
-        <translation type="unfinished"></translation>
+        <translation>小時數必須小於 24</translation>
     </message>
     <message>
         <source>The minute value must be smaller than 60</source>
-        <translation type="unfinished"></translation>
+        <translation>分鐘數必須小於 60</translation>
     </message>
     <message>
         <source>The second value must be smaller than 60</source>
-        <translation type="unfinished"></translation>
+        <translation>秒數必須小於 60</translation>
     </message>
     <message>
         <source>The time your selected is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>您選擇的時間不正確！</translation>
     </message>
 </context>
 <context>
     <name>corvane</name>
     <message>
         <source>Error: File or directory is not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：找不到檔案或目錄！</translation>
     </message>
     <message>
         <source>Error: The file can not be created!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：無法建立檔案！</translation>
     </message>
     <message>
         <source>Error:The file of &quot;%s&quot;  can not be opened !</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：無法開啟檔案「%s」！</translation>
     </message>
     <message>
         <source>Error: The file can not be written!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：無法寫入檔案！</translation>
     </message>
     <message>
         <source>A client named &quot;%s&quot; has been found in this group. Create it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>此群組中已有名為「%s」的播放器。仍要建立嗎？</translation>
     </message>
     <message>
         <source>The IP of a client is found to be the same. Create it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>已有播放器使用相同的 IP。仍要建立嗎？</translation>
     </message>
     <message>
         <source>Error: Such a  group doesn&apos;t exist !</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：此群組不存在！</translation>
     </message>
     <message>
         <source>The file of &quot;slist&quot;  can not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 slist 檔案！</translation>
     </message>
     <message>
         <source>The file of slist&apos;s format is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>slist 檔案的格式錯誤！</translation>
     </message>
     <message>
         <source>Can not add the time slot!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法新增時段！</translation>
     </message>
     <message>
         <source>The time your selected is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>您選擇的時間不正確！</translation>
     </message>
     <message>
         <source>Can not delete the time slot!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除時段！</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
     <message>
         <source>The value of %s is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 的值不正確！</translation>
     </message>
     <message>
         <source>Setting successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定成功！</translation>
     </message>
     <message>
         <source>The vaule of %s could not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 的值不可為空白！</translation>
     </message>
     <message>
         <source>Please input your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入密碼。</translation>
     </message>
     <message>
         <source>The length of the password should be 6 characters at least!</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼長度至少需要 6 個字元！</translation>
     </message>
     <message>
         <source>Please input new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新密碼。</translation>
     </message>
     <message>
         <source>The new password should be the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>兩次輸入的新密碼必須相同！</translation>
     </message>
     <message>
         <source>The Old password is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>舊密碼錯誤！</translation>
     </message>
     <message>
         <source>The last time you logged onto the system is</source>
-        <translation type="unfinished"></translation>
+        <translation>您上次登入系統的時間是：</translation>
     </message>
     <message>
         <source>File transfer complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案傳送完成！</translation>
     </message>
     <message>
         <source>Can not connect to client %s !</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線到播放器 %s！</translation>
     </message>
     <message>
         <source>Setting false!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定失敗！</translation>
     </message>
     <message>
         <source>The Clinet is rebooting!</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器正在重新開機！</translation>
     </message>
     <message>
         <source>The client time is   : %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>播放器時間：%s
+</translation>
     </message>
     <message>
         <source>The server time is : %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器時間：%s
+</translation>
     </message>
     <message>
         <source>To synchronize the client time and server time?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將播放器時間與伺服器時間同步嗎？</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>設定時間</translation>
     </message>
     <message>
         <source>The client time has been successfully set!</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功設定播放器時間！</translation>
     </message>
     <message>
         <source>The time of the client can not be changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法變更播放器的時間！</translation>
     </message>
     <message>
         <source>The client can not be rebooted!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將播放器重新開機！</translation>
     </message>
     <message>
         <source>The password is wrong!!</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼錯誤！</translation>
     </message>
     <message>
         <source>Please keyin the destination file or folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入目的地檔案或資料夾！</translation>
     </message>
     <message>
         <source>Operation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>操作失敗！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CChangePasswdDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>變更密碼</translation>
     </message>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>舊密碼</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密碼</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>確認密碼</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Vexodesk: first start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk：首次啟動</translation>
     </message>
     <message>
         <source>This is the first start of the console: choose the administrator password (at least 6 characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>這是主控台第一次啟動：請設定管理員密碼（至少 6 個字元）。</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspPassLogin</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Please input administrator password</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入管理員密碼</translation>
     </message>
     <message>
         <source>Please select language</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇語言</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspProgressSingleDlg</name>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspTranGroupDlg</name>
     <message>
         <source>Transfer Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送到群組</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>總計</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspTransferDlg</name>
     <message>
         <source>Force to clear all contents before transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送前強制清除所有內容</translation>
     </message>
     <message>
         <source>Single Client</source>
-        <translation type="unfinished"></translation>
+        <translation>單一播放器</translation>
     </message>
     <message>
         <source>Network Group</source>
-        <translation type="unfinished"></translation>
+        <translation>網路群組</translation>
     </message>
     <message>
         <source>Local Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>本機磁碟</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路徑</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Socket Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket 連接埠</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>群組</translation>
     </message>
     <message>
         <source>Notice: Clear all media file!</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：將清除所有媒體檔案！</translation>
     </message>
     <message>
         <source>One group selected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選擇一個群組</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Instant Message Transfer Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>即時訊息傳送完成！</translation>
     </message>
     <message>
         <source>Transfer Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送即時訊息</translation>
     </message>
     <message>
         <source>Please insert the destination path!!</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入目的地路徑！</translation>
     </message>
     <message>
         <source>Copying...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The file %1 already exists.
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案 %1 已存在。
+要取代嗎？</translation>
     </message>
     <message>
         <source>Confirm File Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>確認取代檔案</translation>
     </message>
     <message>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消複製。</translation>
     </message>
     <message>
         <source>These files could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下列檔案無法複製：
+%1</translation>
     </message>
 </context>
 <context>
     <name>corvane::CExAddText</name>
     <message>
         <source>Set Font</source>
-        <translation type="unfinished"></translation>
+        <translation>設定字型</translation>
     </message>
     <message>
         <source>Set BgColor</source>
-        <translation type="unfinished"></translation>
+        <translation>設定背景色彩</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>文字色彩</translation>
     </message>
     <message>
         <source>The width %1 pixels is over the limitation %2 pixels!</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度 %1 像素超過上限 %2 像素！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
     <name>corvane::CGetClientLogDlg</name>
     <message>
         <source>Get Client Log</source>
-        <translation type="unfinished"></translation>
+        <translation>取得播放器記錄</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日期</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>結束日期</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>File Save Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案儲存位置</translation>
     </message>
     <message>
         <source>Log Reserve Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄保留期限</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Reserve Day </source>
-        <translation type="unfinished"></translation>
+        <translation>保留天數 </translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Get Log</source>
-        <translation type="unfinished"></translation>
+        <translation>取得記錄</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Get Group playing log report</source>
-        <translation type="unfinished"></translation>
+        <translation>取得群組播放記錄報告</translation>
     </message>
     <message>
         <source>Get Client %s playing log report</source>
-        <translation type="unfinished"></translation>
+        <translation>取得播放器 %s 的播放記錄報告</translation>
     </message>
     <message>
         <source>Security Key Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰不符</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇資料夾</translation>
     </message>
     <message>
         <source>Can not connect!!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線！</translation>
     </message>
     <message>
         <source>Security Key Mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰不符！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Setting Successfully!!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定成功！</translation>
     </message>
     <message>
         <source>Setting Fail!!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定失敗！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址</translation>
     </message>
     <message>
         <source>net mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子網路遮罩</translation>
     </message>
     <message>
         <source>gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>WLAN IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路 IP 位址</translation>
     </message>
     <message>
         <source>WLAN net mask</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路子網路遮罩</translation>
     </message>
     <message>
         <source>WLAN gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路閘道</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>頻道</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Key%1</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰 %1</translation>
     </message>
     <message>
         <source>Reboot with deleting all media contents!!?</source>
-        <translation type="unfinished"></translation>
+        <translation>重新開機時要刪除所有媒體內容嗎？</translation>
     </message>
 </context>
 <context>
     <name>corvane::CNetConfigDlg</name>
     <message>
         <source>Security Key Mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰不符！</translation>
     </message>
     <message>
         <source> Client LAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器區域網路設定 </translation>
     </message>
     <message>
         <source>New IP</source>
-        <translation type="unfinished"></translation>
+        <translation>新 IP</translation>
     </message>
     <message>
         <source>IP Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子網路遮罩</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source> Client WLAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器無線網路設定 </translation>
     </message>
     <message>
         <source>Enable WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用無線網路</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>頻道</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>WDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路 DNS</translation>
     </message>
     <message>
         <source>DEFKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>預設金鑰</translation>
     </message>
     <message>
         <source>KEY%1</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰 %1</translation>
     </message>
     <message>
         <source>Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>時間同步</translation>
     </message>
     <message>
         <source>Daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>日光節約時間</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>重新開機</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>corvane::CUpdateFWDlg</name>
     <message>
         <source>Update Client Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新播放器韌體</translation>
     </message>
     <message>
         <source>Single Client</source>
-        <translation type="unfinished"></translation>
+        <translation>單一播放器</translation>
     </message>
     <message>
         <source>Current Group</source>
-        <translation type="unfinished"></translation>
+        <translation>目前群組</translation>
     </message>
     <message>
         <source>Format Storage Device</source>
-        <translation type="unfinished"></translation>
+        <translation>格式化儲存裝置</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新韌體</translation>
     </message>
     <message>
         <source>Keep Panel.ini File</source>
-        <translation type="unfinished"></translation>
+        <translation>保留 Panel.ini 檔案</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>FDISK</source>
-        <translation type="unfinished"></translation>
+        <translation>FDISK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Socket Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket 連接埠</translation>
     </message>
     <message>
         <source>New Firmware Path</source>
-        <translation type="unfinished"></translation>
+        <translation>新韌體路徑</translation>
     </message>
     <message>
         <source>Please make sure your clinet version is latter than 1.05,
 or the function may not be supported!!</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認播放器的版本高於 1.05，
+否則可能不支援此功能！</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The firmware file could not be copied into the program folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將韌體檔案複製到 %1 的節目資料夾</translation>
     </message>
     <message>
         <source>tar &amp; fw file (*.tar *.fw *.FW)</source>
-        <translation type="unfinished"></translation>
+        <translation>tar &amp; fw 檔案 (*.tar *.fw *.FW)</translation>
     </message>
     <message>
         <source>Please select the firmware file!!</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇韌體檔案！</translation>
     </message>
     <message>
         <source>This function only support single client!!</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能僅支援單一播放器！</translation>
     </message>
 </context>
 <context>
