@@ -784,737 +784,737 @@ or the function may not be supported!!</source>
     <name>halyard</name>
     <message>
         <source>The web port can be changed in the Configuration dialog or as WEB_PORT in config.ini of the console folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>網頁連接埠可在「設定」對話方塊中變更，或在主控台資料夾的 config.ini 中以 WEB_PORT 設定。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息</translation>
     </message>
     <message>
         <source>The file can not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案！</translation>
     </message>
     <message>
         <source>Start WEB Server at port %s with root is  %s false!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在連接埠 %s 啟動網頁伺服器（根目錄：%s）！</translation>
     </message>
     <message>
         <source>Will you delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此檔案嗎？</translation>
     </message>
     <message>
         <source>Will you delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此群組嗎？</translation>
     </message>
     <message>
         <source>File type not support</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援此檔案類型</translation>
     </message>
     <message>
         <source>The file is already in the library!</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案已在媒體庫中！</translation>
     </message>
     <message>
         <source>Please open or create a program first</source>
-        <translation type="unfinished"></translation>
+        <translation>請先開啟或建立節目</translation>
     </message>
     <message>
         <source>The program is not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>節目不存在</translation>
     </message>
     <message>
         <source>The Program is already exist,do you  cover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>節目已存在，要覆寫嗎？</translation>
     </message>
     <message>
         <source>Config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定失敗</translation>
     </message>
     <message>
         <source>Please enter corect IP format</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入正確的 IP 格式</translation>
     </message>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入名稱</translation>
     </message>
     <message>
         <source>Please select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇群組</translation>
     </message>
     <message>
         <source>Please select a client</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇播放器</translation>
     </message>
     <message>
         <source>There are no items in the Event slot!!</source>
-        <translation type="unfinished"></translation>
+        <translation>事件時段中沒有任何項目！</translation>
     </message>
     <message>
         <source>Save OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存完成！</translation>
     </message>
     <message>
         <source>Create the program name file error</source>
-        <translation type="unfinished"></translation>
+        <translation>建立節目名稱檔案時發生錯誤</translation>
     </message>
     <message>
         <source>The program has been changed.Would you like to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>節目已變更，要儲存嗎？</translation>
     </message>
 </context>
 <context>
     <name>halyard::CAddClient</name>
     <message>
         <source>Add a new client</source>
-        <translation type="unfinished"></translation>
+        <translation>新增播放器</translation>
     </message>
     <message>
         <source>Default  (5001)</source>
-        <translation type="unfinished"></translation>
+        <translation>預設 (5001)</translation>
     </message>
     <message>
         <source>Forwarding Port (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>轉送連接埠（進階）</translation>
     </message>
     <message>
         <source>NetWork Config</source>
-        <translation type="unfinished"></translation>
+        <translation>網路設定</translation>
     </message>
     <message>
         <source>Client Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器設定</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>Connection IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>連線 IP：</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Socket Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket 連接埠：</translation>
     </message>
     <message>
         <source>Information (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊（選填）</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>別名：</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>說明：</translation>
     </message>
     <message>
         <source>Administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理員：</translation>
     </message>
     <message>
         <source>TEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>電話：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The Socket Port input value is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入的 Socket 連接埠超出範圍！</translation>
     </message>
     <message>
         <source>Can not connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線到 </translation>
     </message>
 </context>
 <context>
     <name>halyard::CClientInfoDlg</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>說明：</translation>
     </message>
     <message>
         <source>Administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理員：</translation>
     </message>
     <message>
         <source>TEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>電話：</translation>
     </message>
     <message>
         <source>Default  (5001)</source>
-        <translation type="unfinished"></translation>
+        <translation>預設 (5001)</translation>
     </message>
     <message>
         <source>Forwarding Port (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>轉送連接埠（進階）</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>網路</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>The Socket Port input value is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入的 Socket 連接埠超出範圍！</translation>
     </message>
 </context>
 <context>
     <name>halyard::CClientPanel</name>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器</translation>
     </message>
     <message>
         <source>Select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇群組</translation>
     </message>
     <message>
         <source>The groups of players</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器群組</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄</translation>
     </message>
     <message>
         <source>Add Client</source>
-        <translation type="unfinished"></translation>
+        <translation>新增播放器</translation>
     </message>
     <message>
         <source>Add a player to the group</source>
-        <translation type="unfinished"></translation>
+        <translation>將播放器加入群組</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Remove the selected player from the group</source>
-        <translation type="unfinished"></translation>
+        <translation>從群組中移除選取的播放器</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>Show the players&apos; addresses or names</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示播放器的位址或名稱</translation>
     </message>
     <message>
         <source>ClientIp:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器 IP：</translation>
     </message>
     <message>
         <source>ClientName:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器名稱：</translation>
     </message>
     <message>
         <source>ClientConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器設定</translation>
     </message>
     <message>
         <source>The player&apos;s network configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器的網路設定</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Show the player&apos;s information</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示播放器的資訊</translation>
     </message>
     <message>
         <source>ClientLog</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器記錄</translation>
     </message>
     <message>
         <source>Get the player&apos;s play-log report</source>
-        <translation type="unfinished"></translation>
+        <translation>取得播放器的播放記錄報告</translation>
     </message>
     <message>
         <source>Please select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇群組</translation>
     </message>
     <message>
         <source>You have to select a client!!</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇播放器！</translation>
     </message>
     <message>
         <source>Get Client Log</source>
-        <translation type="unfinished"></translation>
+        <translation>取得播放器記錄</translation>
     </message>
     <message>
         <source>No Client in this Group</source>
-        <translation type="unfinished"></translation>
+        <translation>此群組中沒有播放器</translation>
     </message>
     <message>
         <source>Delete this client!?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此播放器嗎？</translation>
     </message>
     <message>
         <source>Can not connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線到 </translation>
     </message>
     <message>
         <source>please select a program</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇節目</translation>
     </message>
     <message>
         <source>Delete this group !?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此群組嗎？</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除群組</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConfig</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Root/Web Port</source>
-        <translation type="unfinished"></translation>
+        <translation>根目錄／網頁連接埠</translation>
     </message>
     <message>
         <source>Root Directory : </source>
-        <translation type="unfinished"></translation>
+        <translation>根目錄： </translation>
     </message>
     <message>
         <source>Web Port : </source>
-        <translation type="unfinished"></translation>
+        <translation>網頁連接埠： </translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Vexo uses this port for communication with server and clients. This port must be free and availabe for remote clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo 使用此連接埠與伺服器及播放器通訊。此連接埠必須未被其他程式佔用，且遠端播放器必須能夠連線。</translation>
     </message>
     <message>
         <source># If you are using a firewall, ensure that your firwall don&apos;t block the required port! You might need to set a rule to allow the port to be available.</source>
-        <translation type="unfinished"></translation>
+        <translation># 若您使用防火牆，請確認防火牆沒有封鎖所需的連接埠！您可能需要新增規則來開放此連接埠。</translation>
     </message>
     <message>
         <source># If you use a router, make sure that your router forwards the required ports to your local IP!</source>
-        <translation type="unfinished"></translation>
+        <translation># 若您使用路由器，請確認路由器已將所需的連接埠轉送到您的本機 IP！</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Communication Security</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊安全</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>標誌</translation>
     </message>
     <message>
         <source>RS232 Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 設定</translation>
     </message>
     <message>
         <source>RS232 Config.: the RS232 index editor of the open program</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 設定：開啟中節目的 RS232 索引編輯器</translation>
     </message>
     <message>
         <source>Client Config Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出播放器設定</translation>
     </message>
     <message>
         <source>FW Update</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體更新</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Local Host IP  (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>本機 IP（預設）</translation>
     </message>
     <message>
         <source>IP Forwarding (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 轉送（進階）</translation>
     </message>
     <message>
         <source>Http Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 伺服器 IP</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇資料夾</translation>
     </message>
     <message>
         <source>Warring: Do not accept empty character!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：不可為空白！</translation>
     </message>
     <message>
         <source>Warring</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Error: The security key limit of 8 character!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：安全金鑰最多只能有 8 個字元！</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>The setting successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>設定成功</translation>
     </message>
     <message>
         <source>Error: The security key could not be stored in its protected form!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：無法以加密保護的形式儲存安全金鑰！</translation>
     </message>
     <message>
         <source>Chart Files(*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案(*.jpg)</translation>
     </message>
     <message>
         <source>Get Image Info error</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得圖片資訊</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>The Width must be less than 720,height must less than 480</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度必須小於 720，高度必須小於 480</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Create logo.ini file error</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 logo.ini 檔案時發生錯誤</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConsoleDlg</name>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>新增群組</translation>
     </message>
     <message>
         <source>New group: create a group and its program</source>
-        <translation type="unfinished"></translation>
+        <translation>新增群組：建立群組及其節目</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Change the administrator password</source>
-        <translation type="unfinished"></translation>
+        <translation>變更管理員密碼</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Configuration: web port, workspace folder and security key of the console</source>
-        <translation type="unfinished"></translation>
+        <translation>設定：主控台的網頁連接埠、工作資料夾與安全金鑰</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Save the open program</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存開啟中的節目</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update: publish the open program to the players of its group</source>
-        <translation type="unfinished"></translation>
+        <translation>更新：將開啟中的節目發布到所屬群組的播放器</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Quit Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 Vexodesk</translation>
     </message>
     <message>
         <source>Program Dir:</source>
-        <translation type="unfinished"></translation>
+        <translation>節目目錄：</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度：</translation>
     </message>
     <message>
         <source>Database Dir:</source>
-        <translation type="unfinished"></translation>
+        <translation>資料庫目錄：</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>總大小：</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>類型：</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>長度：</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>重複次數：</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕播放</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>轉場效果</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Write From</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動方向</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>(0~10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0~10)</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間：</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>結束時間：</translation>
     </message>
     <message>
         <source>How often the selected video entry plays in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的影片項目連續播放的次數</translation>
     </message>
     <message>
         <source>Volume of the selected video entry, 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的影片項目的音量（0 到 100）</translation>
     </message>
     <message>
         <source>Play the selected video entry on the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>以全螢幕播放選取的影片項目</translation>
     </message>
     <message>
         <source>Transition of the selected picture entry</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的圖片項目的轉場效果</translation>
     </message>
     <message>
         <source>Display time of the selected picture entry, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的圖片項目的顯示時間（秒）</translation>
     </message>
     <message>
         <source>Direction in which the selected message entry scrolls</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的訊息項目的捲動方向</translation>
     </message>
     <message>
         <source>Speed of the selected message entry</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的訊息項目的捲動速度</translation>
     </message>
     <message>
         <source>How often the selected message entry plays in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的訊息項目連續播放的次數</translation>
     </message>
     <message>
         <source>Settings of the selected play-list entry</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的播放清單項目的設定</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>節目</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move playing file up</source>
-        <translation type="unfinished"></translation>
+        <translation>將播放檔案上移</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Delete the playing file</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除播放檔案</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Move playing file down</source>
-        <translation type="unfinished"></translation>
+        <translation>將播放檔案下移</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>時段</translation>
     </message>
     <message>
         <source>Event Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>事件時段</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConsoleModel</name>
     <message>
         <source> Update All</source>
-        <translation type="unfinished"></translation>
+        <translation> 全部更新</translation>
     </message>
     <message>
         <source> Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation> 即時訊息</translation>
     </message>
     <message>
         <source> Change to Instant Message Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> 已切換為即時訊息模式 </translation>
     </message>
     <message>
         <source> Change to Update Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> 已切換為更新模式 </translation>
     </message>
     <message>
         <source>Are you sure to quit Vexo!?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要結束 Vexo 嗎？</translation>
     </message>
 </context>
 <context>
