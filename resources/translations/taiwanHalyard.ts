@@ -1521,744 +1521,745 @@ or the function may not be supported!!</source>
     <name>halyard::CDLGBLISTADD</name>
     <message>
         <source>Repeat :</source>
-        <translation type="unfinished"></translation>
+        <translation>重複次數：</translation>
     </message>
     <message>
         <source>1 time</source>
-        <translation type="unfinished"></translation>
+        <translation>1 次</translation>
     </message>
     <message>
         <source>2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>2 次</translation>
     </message>
     <message>
         <source>3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>3 次</translation>
     </message>
     <message>
         <source>4 times</source>
-        <translation type="unfinished"></translation>
+        <translation>4 次</translation>
     </message>
     <message>
         <source>5 times</source>
-        <translation type="unfinished"></translation>
+        <translation>5 次</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循環播放</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDlgBlistEdit</name>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>重複次數：</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循環播放</translation>
     </message>
     <message>
         <source>Dialog Blist Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯事件</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDlgDeleteDlist</name>
     <message>
         <source>Do you want to delete the last event list?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除最後一個事件清單嗎？</translation>
     </message>
     <message>
         <source>Warning: All play list of last event will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：最後一個事件的所有播放清單都將被移除。</translation>
     </message>
     <message>
         <source>Delete last event</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除最後一個事件</translation>
     </message>
 </context>
 <context>
     <name>halyard::CExportConfigDlg</name>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出播放器設定檔</translation>
     </message>
     <message>
         <source> Client LAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器區域網路設定 </translation>
     </message>
     <message>
         <source>New IP</source>
-        <translation type="unfinished"></translation>
+        <translation>新 IP</translation>
     </message>
     <message>
         <source>IP Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子網路遮罩</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>WLAN Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路設定</translation>
     </message>
     <message>
         <source>Enable WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用無線網路</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰 %1</translation>
     </message>
     <message>
         <source>WDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路 DNS</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>頻道</translation>
     </message>
     <message>
         <source>KEY%1</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰 %1</translation>
     </message>
     <message>
         <source>DEFKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>預設金鑰</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Save Config to Local Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>將設定儲存到本機磁碟</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>時區</translation>
     </message>
     <message>
         <source>Saving Path</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存路徑</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇資料夾</translation>
     </message>
     <message>
         <source>The empty security key is not acceptable if security is enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用安全性時，安全金鑰不可為空白</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Export OK!!</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出完成！</translation>
     </message>
     <message>
         <source>
 setkey was not found in the console folder or the installed data folder: copy the player&apos;s setkey tool into %1 by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+在主控台資料夾及安裝資料夾中都找不到 setkey：請手動將播放器的 setkey 工具複製到 %1。</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMediaLibrary</name>
     <message>
         <source>Media library</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體庫</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>Show the video clips of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示媒體庫中的影片</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Show the pictures of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示媒體庫中的圖片</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息</translation>
     </message>
     <message>
         <source>Show the text messages of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示媒體庫中的文字訊息</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>來源：</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：</translation>
     </message>
     <message>
         <source>ModifyTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>修改時間：</translation>
     </message>
     <message>
         <source>Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆時針</translation>
     </message>
     <message>
         <source>Turn the previewed picture counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>將預覽的圖片逆時針旋轉</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>順時針</translation>
     </message>
     <message>
         <source>Turn the previewed picture clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>將預覽的圖片順時針旋轉</translation>
     </message>
     <message>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Keep the turned picture in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>將旋轉後的圖片儲存到媒體庫</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;New Message</source>
-        <translation type="unfinished"></translation>
+        <translation>新增訊息(&amp;N)</translation>
     </message>
     <message>
         <source>ALL Media (*.avi *.vob *.mpg *.mpeg *.mp3 *.mp4 *.divx);;*.mpg;*.mpeg;*.m2p (*.mpg *.mpeg *.m2p);;*.mp3;*.mp4 (*.mp3 *.mp4);;*.vob;*.avi (*.vob *.avi);;divx Files (*.divx *.xvid);;All Files(*.*) (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有媒體 (*.avi *.vob *.mpg *.mpeg *.mp3 *.mp4 *.divx);;*.mpg;*.mpeg;*.m2p (*.mpg *.mpeg *.m2p);;*.mp3;*.mp4 (*.mp3 *.mp4);;*.vob;*.avi (*.vob *.avi);;divx 檔案 (*.divx *.xvid);;所有檔案(*.*) (*)</translation>
     </message>
     <message>
         <source>Chart Files(*.jpg;*.bmp) (*.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案(*.jpg;*.bmp) (*.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Chart Files(*.txt) (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文字檔案(*.txt) (*.txt)</translation>
     </message>
     <message>
         <source>Copying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製 %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMediaList</name>
     <message>
         <source>The media library: video clips, pictures and messages to play</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體庫：可播放的影片、圖片與訊息</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案來源</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMsgEditorDlg</name>
     <message>
         <source>Message Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息文字編輯器</translation>
     </message>
     <message>
         <source>Message File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息檔案名稱</translation>
     </message>
     <message>
         <source>Message context</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息內容</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please key-in the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入檔案名稱</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
     <name>halyard::CNew</name>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>群組名稱</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度</translation>
     </message>
     <message>
         <source>Motion Detect Control</source>
-        <translation type="unfinished"></translation>
+        <translation>移動偵測控制</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲時間</translation>
     </message>
     <message>
         <source>Delay Time_2</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲時間 2</translation>
     </message>
     <message>
         <source>(Min. 20 Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>（最少 20 秒）</translation>
     </message>
     <message>
         <source>Group Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>群組版面配置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Line %1 of newProCon.ini has fewer than 15 fields; the layouts from it on are not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>newProCon.ini 第 %1 行的欄位少於 15 個；從該行起的版面配置將不會列出。</translation>
     </message>
 </context>
 <context>
     <name>halyard::MediaLibraryStore</name>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>open file failure</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案失敗</translation>
     </message>
     <message>
         <source>open file default</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案失敗</translation>
     </message>
     <message>
         <source>Bit Rate over %1 is too high to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>位元率超過 %1，過高而無法播放！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
     <message>
         <source> is ont exist,so it will be clear from list</source>
-        <translation type="unfinished"></translation>
+        <translation> 不存在，將從清單中移除</translation>
     </message>
     <message>
         <source> is not exist,so it will be clear from list</source>
-        <translation type="unfinished"></translation>
+        <translation> 不存在，將從清單中移除</translation>
     </message>
 </context>
 <context>
     <name>halyard::PlayListEntryRules</name>
     <message>
         <source>The file not exist in media database</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體資料庫中沒有此檔案</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Please down scale this picture to fit size:Max HxW&lt;512*768</source>
-        <translation type="unfinished"></translation>
+        <translation>請縮小此圖片以符合尺寸：最大 高x寬&lt;512*768</translation>
     </message>
     <message>
         <source>Please down scale this picture to fit size:Max HxW&lt;1300*1200</source>
-        <translation type="unfinished"></translation>
+        <translation>請縮小此圖片以符合尺寸：最大 高x寬&lt;1300*1200</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>File size is over than 500K,please down scale this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案大小超過 500K，請縮小此圖片</translation>
     </message>
     <message>
         <source>Unaccept string character!</source>
-        <translation type="unfinished"></translation>
+        <translation>包含無效的字元！</translation>
     </message>
     <message>
         <source>You must input of the greater than 10 value!</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入 10 以上的數值！</translation>
     </message>
 </context>
 <context>
     <name>halyard::ProgramEditor</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程</translation>
     </message>
     <message>
         <source>Please Select the Group</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇群組</translation>
     </message>
     <message>
         <source>The events of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>節目的事件</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Add an event to the program</source>
-        <translation type="unfinished"></translation>
+        <translation>在節目中新增事件</translation>
     </message>
     <message>
         <source>EDIT</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Edit the selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯選取的事件</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Delete the selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除選取的事件</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>時鐘</translation>
     </message>
     <message>
         <source>Show a clock on the players&apos; screens</source>
-        <translation type="unfinished"></translation>
+        <translation>在播放器畫面上顯示時鐘</translation>
     </message>
     <message>
         <source>Update the players&apos; programs or send them instant messages</source>
-        <translation type="unfinished"></translation>
+        <translation>更新播放器的節目，或傳送即時訊息給播放器</translation>
     </message>
     <message>
         <source>Select a group to open its schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇群組以開啟其排程</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息</translation>
     </message>
     <message>
         <source>Drop media from the library here to play it in the selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>將媒體庫中的媒體拖放到這裡，即可在選取的時段中播放</translation>
     </message>
     <message>
         <source>Update Message Mode Not Allow To Edit The Group!</source>
-        <translation type="unfinished"></translation>
+        <translation>即時訊息模式下不允許編輯群組！</translation>
     </message>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>時段</translation>
     </message>
     <message>
         <source>Event Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>事件時段</translation>
     </message>
     <message>
         <source>Please select the event</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇事件</translation>
     </message>
 </context>
 <context>
     <name>rs232::CAddIndexDlg</name>
     <message>
         <source>Simple Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>簡易設定</translation>
     </message>
     <message>
         <source>Custom Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂設定</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Gap to border</source>
-        <translation type="unfinished"></translation>
+        <translation>與邊緣的距離</translation>
     </message>
     <message>
         <source>X-Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X 座標</translation>
     </message>
     <message>
         <source>Y-Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 座標</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Alpha Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha 混合</translation>
     </message>
     <message>
         <source>Add a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>新增圖片</translation>
     </message>
     <message>
         <source>Pic Files (*.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案 (*.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>rs232::CRS232Dlg</name>
     <message>
         <source>RS232 Index Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 索引編輯器</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>寬</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器 IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>鮑率</translation>
     </message>
     <message>
         <source>RS232 Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 播放器 ID</translation>
     </message>
     <message>
         <source>Dis-connect</source>
-        <translation type="unfinished"></translation>
+        <translation>中斷連線</translation>
     </message>
     <message>
         <source>Copying the picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製圖片...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>
