@@ -5,2255 +5,2261 @@
     <name>CSchedule</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯(&amp;E)</translation>
     </message>
 </context>
 <context>
     <name>CTimeSlotDlg</name>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>時段</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>時</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>結束時間</translation>
     </message>
     <message>
         <source>Playing Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>播放模式</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The hours value must be smaller than 24</source>
-        <translation type="unfinished"></translation>
+        <translation>小時數必須小於 24</translation>
     </message>
     <message>
         <source>The minute value must be smaller than 60</source>
-        <translation type="unfinished"></translation>
+        <translation>分鐘數必須小於 60</translation>
     </message>
     <message>
         <source>The second value must be smaller than 60</source>
-        <translation type="unfinished"></translation>
+        <translation>秒數必須小於 60</translation>
     </message>
     <message>
         <source>The time your selected is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>您選擇的時間不正確！</translation>
     </message>
 </context>
 <context>
     <name>corvane</name>
     <message>
         <source>Error: File or directory is not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：找不到檔案或目錄！</translation>
     </message>
     <message>
         <source>Error: The file can not be created!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：無法建立檔案！</translation>
     </message>
     <message>
         <source>Error:The file of &quot;%s&quot;  can not be opened !</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：無法開啟檔案「%s」！</translation>
     </message>
     <message>
         <source>Error: The file can not be written!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：無法寫入檔案！</translation>
     </message>
     <message>
         <source>A client named &quot;%s&quot; has been found in this group. Create it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>此群組中已有名為「%s」的播放器。仍要建立嗎？</translation>
     </message>
     <message>
         <source>The IP of a client is found to be the same. Create it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>已有播放器使用相同的 IP。仍要建立嗎？</translation>
     </message>
     <message>
         <source>Error: Such a  group doesn&apos;t exist !</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：此群組不存在！</translation>
     </message>
     <message>
         <source>The file of &quot;slist&quot;  can not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 slist 檔案！</translation>
     </message>
     <message>
         <source>The file of slist&apos;s format is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>slist 檔案的格式錯誤！</translation>
     </message>
     <message>
         <source>Can not add the time slot!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法新增時段！</translation>
     </message>
     <message>
         <source>The time your selected is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>您選擇的時間不正確！</translation>
     </message>
     <message>
         <source>Can not delete the time slot!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除時段！</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
     <message>
         <source>The value of %s is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 的值不正確！</translation>
     </message>
     <message>
         <source>Setting successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定成功！</translation>
     </message>
     <message>
         <source>The vaule of %s could not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 的值不可為空白！</translation>
     </message>
     <message>
         <source>Please input your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入密碼。</translation>
     </message>
     <message>
         <source>The length of the password should be 6 characters at least!</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼長度至少需要 6 個字元！</translation>
     </message>
     <message>
         <source>Please input new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新密碼。</translation>
     </message>
     <message>
         <source>The new password should be the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>兩次輸入的新密碼必須相同！</translation>
     </message>
     <message>
         <source>The Old password is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>舊密碼錯誤！</translation>
     </message>
     <message>
         <source>The last time you logged onto the system is</source>
-        <translation type="unfinished"></translation>
+        <translation>您上次登入系統的時間是：</translation>
     </message>
     <message>
         <source>File transfer complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案傳送完成！</translation>
     </message>
     <message>
         <source>Can not connect to client %s !</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線到播放器 %s！</translation>
     </message>
     <message>
         <source>Setting false!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定失敗！</translation>
     </message>
     <message>
         <source>The Clinet is rebooting!</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器正在重新開機！</translation>
     </message>
     <message>
         <source>The client time is   : %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>播放器時間：%s
+</translation>
     </message>
     <message>
         <source>The server time is : %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器時間：%s
+</translation>
     </message>
     <message>
         <source>To synchronize the client time and server time?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將播放器時間與伺服器時間同步嗎？</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>設定時間</translation>
     </message>
     <message>
         <source>The client time has been successfully set!</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功設定播放器時間！</translation>
     </message>
     <message>
         <source>The time of the client can not be changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法變更播放器的時間！</translation>
     </message>
     <message>
         <source>The client can not be rebooted!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將播放器重新開機！</translation>
     </message>
     <message>
         <source>The password is wrong!!</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼錯誤！</translation>
     </message>
     <message>
         <source>Please keyin the destination file or folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入目的地檔案或資料夾！</translation>
     </message>
     <message>
         <source>Operation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>操作失敗！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CChangePasswdDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>變更密碼</translation>
     </message>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>舊密碼</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密碼</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>確認密碼</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Vexodesk: first start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk：首次啟動</translation>
     </message>
     <message>
         <source>This is the first start of the console: choose the administrator password (at least 6 characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>這是主控台第一次啟動：請設定管理員密碼（至少 6 個字元）。</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspPassLogin</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Please input administrator password</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入管理員密碼</translation>
     </message>
     <message>
         <source>Please select language</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇語言</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspProgressSingleDlg</name>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspTranGroupDlg</name>
     <message>
         <source>Transfer Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送到群組</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>總計</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspTransferDlg</name>
     <message>
         <source>Force to clear all contents before transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送前強制清除所有內容</translation>
     </message>
     <message>
         <source>Single Client</source>
-        <translation type="unfinished"></translation>
+        <translation>單一播放器</translation>
     </message>
     <message>
         <source>Network Group</source>
-        <translation type="unfinished"></translation>
+        <translation>網路群組</translation>
     </message>
     <message>
         <source>Local Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>本機磁碟</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路徑</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Socket Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket 連接埠</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>群組</translation>
     </message>
     <message>
         <source>Notice: Clear all media file!</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：將清除所有媒體檔案！</translation>
     </message>
     <message>
         <source>One group selected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選擇一個群組</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Instant Message Transfer Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>即時訊息傳送完成！</translation>
     </message>
     <message>
         <source>Transfer Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送即時訊息</translation>
     </message>
     <message>
         <source>Please insert the destination path!!</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入目的地路徑！</translation>
     </message>
     <message>
         <source>Copying...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The file %1 already exists.
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案 %1 已存在。
+要取代嗎？</translation>
     </message>
     <message>
         <source>Confirm File Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>確認取代檔案</translation>
     </message>
     <message>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消複製。</translation>
     </message>
     <message>
         <source>These files could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下列檔案無法複製：
+%1</translation>
     </message>
 </context>
 <context>
     <name>corvane::CExAddText</name>
     <message>
         <source>Set Font</source>
-        <translation type="unfinished"></translation>
+        <translation>設定字型</translation>
     </message>
     <message>
         <source>Set BgColor</source>
-        <translation type="unfinished"></translation>
+        <translation>設定背景色彩</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>文字色彩</translation>
     </message>
     <message>
         <source>The width %1 pixels is over the limitation %2 pixels!</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度 %1 像素超過上限 %2 像素！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
     <name>corvane::CGetClientLogDlg</name>
     <message>
         <source>Get Client Log</source>
-        <translation type="unfinished"></translation>
+        <translation>取得播放器記錄</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日期</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>結束日期</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>File Save Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案儲存位置</translation>
     </message>
     <message>
         <source>Log Reserve Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄保留期限</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Reserve Day </source>
-        <translation type="unfinished"></translation>
+        <translation>保留天數 </translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Get Log</source>
-        <translation type="unfinished"></translation>
+        <translation>取得記錄</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Get Group playing log report</source>
-        <translation type="unfinished"></translation>
+        <translation>取得群組播放記錄報告</translation>
     </message>
     <message>
         <source>Get Client %s playing log report</source>
-        <translation type="unfinished"></translation>
+        <translation>取得播放器 %s 的播放記錄報告</translation>
     </message>
     <message>
         <source>Security Key Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰不符</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇資料夾</translation>
     </message>
     <message>
         <source>Can not connect!!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線！</translation>
     </message>
     <message>
         <source>Security Key Mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰不符！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Setting Successfully!!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定成功！</translation>
     </message>
     <message>
         <source>Setting Fail!!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定失敗！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址</translation>
     </message>
     <message>
         <source>net mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子網路遮罩</translation>
     </message>
     <message>
         <source>gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>WLAN IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路 IP 位址</translation>
     </message>
     <message>
         <source>WLAN net mask</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路子網路遮罩</translation>
     </message>
     <message>
         <source>WLAN gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路閘道</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>頻道</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Key%1</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰 %1</translation>
     </message>
     <message>
         <source>Reboot with deleting all media contents!!?</source>
-        <translation type="unfinished"></translation>
+        <translation>重新開機時要刪除所有媒體內容嗎？</translation>
     </message>
 </context>
 <context>
     <name>corvane::CNetConfigDlg</name>
     <message>
         <source>Security Key Mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰不符！</translation>
     </message>
     <message>
         <source> Client LAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器區域網路設定 </translation>
     </message>
     <message>
         <source>New IP</source>
-        <translation type="unfinished"></translation>
+        <translation>新 IP</translation>
     </message>
     <message>
         <source>IP Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子網路遮罩</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source> Client WLAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器無線網路設定 </translation>
     </message>
     <message>
         <source>Enable WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用無線網路</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>頻道</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>WDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路 DNS</translation>
     </message>
     <message>
         <source>DEFKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>預設金鑰</translation>
     </message>
     <message>
         <source>KEY%1</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰 %1</translation>
     </message>
     <message>
         <source>Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>時間同步</translation>
     </message>
     <message>
         <source>Daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>日光節約時間</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>重新開機</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>corvane::CUpdateFWDlg</name>
     <message>
         <source>Update Client Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新播放器韌體</translation>
     </message>
     <message>
         <source>Single Client</source>
-        <translation type="unfinished"></translation>
+        <translation>單一播放器</translation>
     </message>
     <message>
         <source>Current Group</source>
-        <translation type="unfinished"></translation>
+        <translation>目前群組</translation>
     </message>
     <message>
         <source>Format Storage Device</source>
-        <translation type="unfinished"></translation>
+        <translation>格式化儲存裝置</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新韌體</translation>
     </message>
     <message>
         <source>Keep Panel.ini File</source>
-        <translation type="unfinished"></translation>
+        <translation>保留 Panel.ini 檔案</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>FDISK</source>
-        <translation type="unfinished"></translation>
+        <translation>FDISK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Socket Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket 連接埠</translation>
     </message>
     <message>
         <source>New Firmware Path</source>
-        <translation type="unfinished"></translation>
+        <translation>新韌體路徑</translation>
     </message>
     <message>
         <source>Please make sure your clinet version is latter than 1.05,
 or the function may not be supported!!</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認播放器的版本高於 1.05，
+否則可能不支援此功能！</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The firmware file could not be copied into the program folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將韌體檔案複製到 %1 的節目資料夾</translation>
     </message>
     <message>
         <source>tar &amp; fw file (*.tar *.fw *.FW)</source>
-        <translation type="unfinished"></translation>
+        <translation>tar &amp; fw 檔案 (*.tar *.fw *.FW)</translation>
     </message>
     <message>
         <source>Please select the firmware file!!</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇韌體檔案！</translation>
     </message>
     <message>
         <source>This function only support single client!!</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能僅支援單一播放器！</translation>
     </message>
 </context>
 <context>
     <name>halyard</name>
     <message>
         <source>The web port can be changed in the Configuration dialog or as WEB_PORT in config.ini of the console folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>網頁連接埠可在「設定」對話方塊中變更，或在主控台資料夾的 config.ini 中以 WEB_PORT 設定。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息</translation>
     </message>
     <message>
         <source>The file can not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案！</translation>
     </message>
     <message>
         <source>Start WEB Server at port %s with root is  %s false!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在連接埠 %s 啟動網頁伺服器（根目錄：%s）！</translation>
     </message>
     <message>
         <source>Will you delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此檔案嗎？</translation>
     </message>
     <message>
         <source>Will you delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此群組嗎？</translation>
     </message>
     <message>
         <source>File type not support</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援此檔案類型</translation>
     </message>
     <message>
         <source>The file is already in the library!</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案已在媒體庫中！</translation>
     </message>
     <message>
         <source>Please open or create a program first</source>
-        <translation type="unfinished"></translation>
+        <translation>請先開啟或建立節目</translation>
     </message>
     <message>
         <source>The program is not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>節目不存在</translation>
     </message>
     <message>
         <source>The Program is already exist,do you  cover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>節目已存在，要覆寫嗎？</translation>
     </message>
     <message>
         <source>Config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定失敗</translation>
     </message>
     <message>
         <source>Please enter corect IP format</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入正確的 IP 格式</translation>
     </message>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入名稱</translation>
     </message>
     <message>
         <source>Please select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇群組</translation>
     </message>
     <message>
         <source>Please select a client</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇播放器</translation>
     </message>
     <message>
         <source>There are no items in the Event slot!!</source>
-        <translation type="unfinished"></translation>
+        <translation>事件時段中沒有任何項目！</translation>
     </message>
     <message>
         <source>Save OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存完成！</translation>
     </message>
     <message>
         <source>Create the program name file error</source>
-        <translation type="unfinished"></translation>
+        <translation>建立節目名稱檔案時發生錯誤</translation>
     </message>
     <message>
         <source>The program has been changed.Would you like to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>節目已變更，要儲存嗎？</translation>
     </message>
 </context>
 <context>
     <name>halyard::CAddClient</name>
     <message>
         <source>Add a new client</source>
-        <translation type="unfinished"></translation>
+        <translation>新增播放器</translation>
     </message>
     <message>
         <source>Default  (5001)</source>
-        <translation type="unfinished"></translation>
+        <translation>預設 (5001)</translation>
     </message>
     <message>
         <source>Forwarding Port (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>轉送連接埠（進階）</translation>
     </message>
     <message>
         <source>NetWork Config</source>
-        <translation type="unfinished"></translation>
+        <translation>網路設定</translation>
     </message>
     <message>
         <source>Client Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器設定</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>Connection IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>連線 IP：</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Socket Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket 連接埠：</translation>
     </message>
     <message>
         <source>Information (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊（選填）</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>別名：</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>說明：</translation>
     </message>
     <message>
         <source>Administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理員：</translation>
     </message>
     <message>
         <source>TEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>電話：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The Socket Port input value is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入的 Socket 連接埠超出範圍！</translation>
     </message>
     <message>
         <source>Can not connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線到 </translation>
     </message>
 </context>
 <context>
     <name>halyard::CClientInfoDlg</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>說明：</translation>
     </message>
     <message>
         <source>Administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理員：</translation>
     </message>
     <message>
         <source>TEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>電話：</translation>
     </message>
     <message>
         <source>Default  (5001)</source>
-        <translation type="unfinished"></translation>
+        <translation>預設 (5001)</translation>
     </message>
     <message>
         <source>Forwarding Port (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>轉送連接埠（進階）</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>網路</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>The Socket Port input value is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入的 Socket 連接埠超出範圍！</translation>
     </message>
 </context>
 <context>
     <name>halyard::CClientPanel</name>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器</translation>
     </message>
     <message>
         <source>Select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇群組</translation>
     </message>
     <message>
         <source>The groups of players</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器群組</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄</translation>
     </message>
     <message>
         <source>Add Client</source>
-        <translation type="unfinished"></translation>
+        <translation>新增播放器</translation>
     </message>
     <message>
         <source>Add a player to the group</source>
-        <translation type="unfinished"></translation>
+        <translation>將播放器加入群組</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Remove the selected player from the group</source>
-        <translation type="unfinished"></translation>
+        <translation>從群組中移除選取的播放器</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>Show the players&apos; addresses or names</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示播放器的位址或名稱</translation>
     </message>
     <message>
         <source>ClientIp:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器 IP：</translation>
     </message>
     <message>
         <source>ClientName:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器名稱：</translation>
     </message>
     <message>
         <source>ClientConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器設定</translation>
     </message>
     <message>
         <source>The player&apos;s network configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器的網路設定</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Show the player&apos;s information</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示播放器的資訊</translation>
     </message>
     <message>
         <source>ClientLog</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器記錄</translation>
     </message>
     <message>
         <source>Get the player&apos;s play-log report</source>
-        <translation type="unfinished"></translation>
+        <translation>取得播放器的播放記錄報告</translation>
     </message>
     <message>
         <source>Please select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇群組</translation>
     </message>
     <message>
         <source>You have to select a client!!</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇播放器！</translation>
     </message>
     <message>
         <source>Get Client Log</source>
-        <translation type="unfinished"></translation>
+        <translation>取得播放器記錄</translation>
     </message>
     <message>
         <source>No Client in this Group</source>
-        <translation type="unfinished"></translation>
+        <translation>此群組中沒有播放器</translation>
     </message>
     <message>
         <source>Delete this client!?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此播放器嗎？</translation>
     </message>
     <message>
         <source>Can not connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線到 </translation>
     </message>
     <message>
         <source>please select a program</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇節目</translation>
     </message>
     <message>
         <source>Delete this group !?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此群組嗎？</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除群組</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConfig</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Root/Web Port</source>
-        <translation type="unfinished"></translation>
+        <translation>根目錄／網頁連接埠</translation>
     </message>
     <message>
         <source>Root Directory : </source>
-        <translation type="unfinished"></translation>
+        <translation>根目錄： </translation>
     </message>
     <message>
         <source>Web Port : </source>
-        <translation type="unfinished"></translation>
+        <translation>網頁連接埠： </translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Vexo uses this port for communication with server and clients. This port must be free and availabe for remote clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo 使用此連接埠與伺服器及播放器通訊。此連接埠必須未被其他程式佔用，且遠端播放器必須能夠連線。</translation>
     </message>
     <message>
         <source># If you are using a firewall, ensure that your firwall don&apos;t block the required port! You might need to set a rule to allow the port to be available.</source>
-        <translation type="unfinished"></translation>
+        <translation># 若您使用防火牆，請確認防火牆沒有封鎖所需的連接埠！您可能需要新增規則來開放此連接埠。</translation>
     </message>
     <message>
         <source># If you use a router, make sure that your router forwards the required ports to your local IP!</source>
-        <translation type="unfinished"></translation>
+        <translation># 若您使用路由器，請確認路由器已將所需的連接埠轉送到您的本機 IP！</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Communication Security</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊安全</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>標誌</translation>
     </message>
     <message>
         <source>RS232 Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 設定</translation>
     </message>
     <message>
         <source>RS232 Config.: the RS232 index editor of the open program</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 設定：開啟中節目的 RS232 索引編輯器</translation>
     </message>
     <message>
         <source>Client Config Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出播放器設定</translation>
     </message>
     <message>
         <source>FW Update</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體更新</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Local Host IP  (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>本機 IP（預設）</translation>
     </message>
     <message>
         <source>IP Forwarding (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 轉送（進階）</translation>
     </message>
     <message>
         <source>Http Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 伺服器 IP</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇資料夾</translation>
     </message>
     <message>
         <source>Warring: Do not accept empty character!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：不可為空白！</translation>
     </message>
     <message>
         <source>Warring</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Error: The security key limit of 8 character!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：安全金鑰最多只能有 8 個字元！</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>The setting successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>設定成功</translation>
     </message>
     <message>
         <source>Error: The security key could not be stored in its protected form!</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：無法以加密保護的形式儲存安全金鑰！</translation>
     </message>
     <message>
         <source>Chart Files(*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案(*.jpg)</translation>
     </message>
     <message>
         <source>Get Image Info error</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得圖片資訊</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>The Width must be less than 720,height must less than 480</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度必須小於 720，高度必須小於 480</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Create logo.ini file error</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 logo.ini 檔案時發生錯誤</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConsoleDlg</name>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>新增群組</translation>
     </message>
     <message>
         <source>New group: create a group and its program</source>
-        <translation type="unfinished"></translation>
+        <translation>新增群組：建立群組及其節目</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Change the administrator password</source>
-        <translation type="unfinished"></translation>
+        <translation>變更管理員密碼</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Configuration: web port, workspace folder and security key of the console</source>
-        <translation type="unfinished"></translation>
+        <translation>設定：主控台的網頁連接埠、工作資料夾與安全金鑰</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Save the open program</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存開啟中的節目</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update: publish the open program to the players of its group</source>
-        <translation type="unfinished"></translation>
+        <translation>更新：將開啟中的節目發布到所屬群組的播放器</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Quit Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 Vexodesk</translation>
     </message>
     <message>
         <source>Program Dir:</source>
-        <translation type="unfinished"></translation>
+        <translation>節目目錄：</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度：</translation>
     </message>
     <message>
         <source>Database Dir:</source>
-        <translation type="unfinished"></translation>
+        <translation>資料庫目錄：</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>總大小：</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>類型：</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>長度：</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>重複次數：</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕播放</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>轉場效果</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Write From</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動方向</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>(0~10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0~10)</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間：</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>結束時間：</translation>
     </message>
     <message>
         <source>How often the selected video entry plays in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的影片項目連續播放的次數</translation>
     </message>
     <message>
         <source>Volume of the selected video entry, 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的影片項目的音量（0 到 100）</translation>
     </message>
     <message>
         <source>Play the selected video entry on the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>以全螢幕播放選取的影片項目</translation>
     </message>
     <message>
         <source>Transition of the selected picture entry</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的圖片項目的轉場效果</translation>
     </message>
     <message>
         <source>Display time of the selected picture entry, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的圖片項目的顯示時間（秒）</translation>
     </message>
     <message>
         <source>Direction in which the selected message entry scrolls</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的訊息項目的捲動方向</translation>
     </message>
     <message>
         <source>Speed of the selected message entry</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的訊息項目的捲動速度</translation>
     </message>
     <message>
         <source>How often the selected message entry plays in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的訊息項目連續播放的次數</translation>
     </message>
     <message>
         <source>Settings of the selected play-list entry</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的播放清單項目的設定</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>節目</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move playing file up</source>
-        <translation type="unfinished"></translation>
+        <translation>將播放檔案上移</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Delete the playing file</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除播放檔案</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Move playing file down</source>
-        <translation type="unfinished"></translation>
+        <translation>將播放檔案下移</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>時段</translation>
     </message>
     <message>
         <source>Event Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>事件時段</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConsoleModel</name>
     <message>
         <source> Update All</source>
-        <translation type="unfinished"></translation>
+        <translation> 全部更新</translation>
     </message>
     <message>
         <source> Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation> 即時訊息</translation>
     </message>
     <message>
         <source> Change to Instant Message Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> 已切換為即時訊息模式 </translation>
     </message>
     <message>
         <source> Change to Update Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> 已切換為更新模式 </translation>
     </message>
     <message>
         <source>Are you sure to quit Vexo!?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要結束 Vexo 嗎？</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDLGBLISTADD</name>
     <message>
         <source>Repeat :</source>
-        <translation type="unfinished"></translation>
+        <translation>重複次數：</translation>
     </message>
     <message>
         <source>1 time</source>
-        <translation type="unfinished"></translation>
+        <translation>1 次</translation>
     </message>
     <message>
         <source>2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>2 次</translation>
     </message>
     <message>
         <source>3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>3 次</translation>
     </message>
     <message>
         <source>4 times</source>
-        <translation type="unfinished"></translation>
+        <translation>4 次</translation>
     </message>
     <message>
         <source>5 times</source>
-        <translation type="unfinished"></translation>
+        <translation>5 次</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循環播放</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDlgBlistEdit</name>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>重複次數：</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循環播放</translation>
     </message>
     <message>
         <source>Dialog Blist Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯事件</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDlgDeleteDlist</name>
     <message>
         <source>Do you want to delete the last event list?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除最後一個事件清單嗎？</translation>
     </message>
     <message>
         <source>Warning: All play list of last event will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：最後一個事件的所有播放清單都將被移除。</translation>
     </message>
     <message>
         <source>Delete last event</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除最後一個事件</translation>
     </message>
 </context>
 <context>
     <name>halyard::CExportConfigDlg</name>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出播放器設定檔</translation>
     </message>
     <message>
         <source> Client LAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器區域網路設定 </translation>
     </message>
     <message>
         <source>New IP</source>
-        <translation type="unfinished"></translation>
+        <translation>新 IP</translation>
     </message>
     <message>
         <source>IP Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子網路遮罩</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>WLAN Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路設定</translation>
     </message>
     <message>
         <source>Enable WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用無線網路</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰 %1</translation>
     </message>
     <message>
         <source>WDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>無線網路 DNS</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>頻道</translation>
     </message>
     <message>
         <source>KEY%1</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰 %1</translation>
     </message>
     <message>
         <source>DEFKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>預設金鑰</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全金鑰</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Save Config to Local Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>將設定儲存到本機磁碟</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>時區</translation>
     </message>
     <message>
         <source>Saving Path</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存路徑</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇資料夾</translation>
     </message>
     <message>
         <source>The empty security key is not acceptable if security is enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用安全性時，安全金鑰不可為空白</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Export OK!!</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出完成！</translation>
     </message>
     <message>
         <source>
 setkey was not found in the console folder or the installed data folder: copy the player&apos;s setkey tool into %1 by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+在主控台資料夾及安裝資料夾中都找不到 setkey：請手動將播放器的 setkey 工具複製到 %1。</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMediaLibrary</name>
     <message>
         <source>Media library</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體庫</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>Show the video clips of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示媒體庫中的影片</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Show the pictures of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示媒體庫中的圖片</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息</translation>
     </message>
     <message>
         <source>Show the text messages of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示媒體庫中的文字訊息</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>來源：</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：</translation>
     </message>
     <message>
         <source>ModifyTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>修改時間：</translation>
     </message>
     <message>
         <source>Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆時針</translation>
     </message>
     <message>
         <source>Turn the previewed picture counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>將預覽的圖片逆時針旋轉</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>順時針</translation>
     </message>
     <message>
         <source>Turn the previewed picture clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>將預覽的圖片順時針旋轉</translation>
     </message>
     <message>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Keep the turned picture in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>將旋轉後的圖片儲存到媒體庫</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;New Message</source>
-        <translation type="unfinished"></translation>
+        <translation>新增訊息(&amp;N)</translation>
     </message>
     <message>
         <source>ALL Media (*.avi *.vob *.mpg *.mpeg *.mp3 *.mp4 *.divx);;*.mpg;*.mpeg;*.m2p (*.mpg *.mpeg *.m2p);;*.mp3;*.mp4 (*.mp3 *.mp4);;*.vob;*.avi (*.vob *.avi);;divx Files (*.divx *.xvid);;All Files(*.*) (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有媒體 (*.avi *.vob *.mpg *.mpeg *.mp3 *.mp4 *.divx);;*.mpg;*.mpeg;*.m2p (*.mpg *.mpeg *.m2p);;*.mp3;*.mp4 (*.mp3 *.mp4);;*.vob;*.avi (*.vob *.avi);;divx 檔案 (*.divx *.xvid);;所有檔案(*.*) (*)</translation>
     </message>
     <message>
         <source>Chart Files(*.jpg;*.bmp) (*.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案(*.jpg;*.bmp) (*.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Chart Files(*.txt) (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文字檔案(*.txt) (*.txt)</translation>
     </message>
     <message>
         <source>Copying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製 %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMediaList</name>
     <message>
         <source>The media library: video clips, pictures and messages to play</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體庫：可播放的影片、圖片與訊息</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案來源</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMsgEditorDlg</name>
     <message>
         <source>Message Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息文字編輯器</translation>
     </message>
     <message>
         <source>Message File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息檔案名稱</translation>
     </message>
     <message>
         <source>Message context</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息內容</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please key-in the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入檔案名稱</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
     <name>halyard::CNew</name>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>群組名稱</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度</translation>
     </message>
     <message>
         <source>Motion Detect Control</source>
-        <translation type="unfinished"></translation>
+        <translation>移動偵測控制</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲時間</translation>
     </message>
     <message>
         <source>Delay Time_2</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲時間 2</translation>
     </message>
     <message>
         <source>(Min. 20 Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>（最少 20 秒）</translation>
     </message>
     <message>
         <source>Group Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>群組版面配置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Line %1 of newProCon.ini has fewer than 15 fields; the layouts from it on are not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>newProCon.ini 第 %1 行的欄位少於 15 個；從該行起的版面配置將不會列出。</translation>
     </message>
 </context>
 <context>
     <name>halyard::MediaLibraryStore</name>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>open file failure</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案失敗</translation>
     </message>
     <message>
         <source>open file default</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案失敗</translation>
     </message>
     <message>
         <source>Bit Rate over %1 is too high to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>位元率超過 %1，過高而無法播放！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
     <message>
         <source> is ont exist,so it will be clear from list</source>
-        <translation type="unfinished"></translation>
+        <translation> 不存在，將從清單中移除</translation>
     </message>
     <message>
         <source> is not exist,so it will be clear from list</source>
-        <translation type="unfinished"></translation>
+        <translation> 不存在，將從清單中移除</translation>
     </message>
 </context>
 <context>
     <name>halyard::PlayListEntryRules</name>
     <message>
         <source>The file not exist in media database</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體資料庫中沒有此檔案</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Please down scale this picture to fit size:Max HxW&lt;512*768</source>
-        <translation type="unfinished"></translation>
+        <translation>請縮小此圖片以符合尺寸：最大 高x寬&lt;512*768</translation>
     </message>
     <message>
         <source>Please down scale this picture to fit size:Max HxW&lt;1300*1200</source>
-        <translation type="unfinished"></translation>
+        <translation>請縮小此圖片以符合尺寸：最大 高x寬&lt;1300*1200</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>File size is over than 500K,please down scale this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案大小超過 500K，請縮小此圖片</translation>
     </message>
     <message>
         <source>Unaccept string character!</source>
-        <translation type="unfinished"></translation>
+        <translation>包含無效的字元！</translation>
     </message>
     <message>
         <source>You must input of the greater than 10 value!</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入 10 以上的數值！</translation>
     </message>
 </context>
 <context>
     <name>halyard::ProgramEditor</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程</translation>
     </message>
     <message>
         <source>Please Select the Group</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇群組</translation>
     </message>
     <message>
         <source>The events of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>節目的事件</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Add an event to the program</source>
-        <translation type="unfinished"></translation>
+        <translation>在節目中新增事件</translation>
     </message>
     <message>
         <source>EDIT</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Edit the selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯選取的事件</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Delete the selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除選取的事件</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>時鐘</translation>
     </message>
     <message>
         <source>Show a clock on the players&apos; screens</source>
-        <translation type="unfinished"></translation>
+        <translation>在播放器畫面上顯示時鐘</translation>
     </message>
     <message>
         <source>Update the players&apos; programs or send them instant messages</source>
-        <translation type="unfinished"></translation>
+        <translation>更新播放器的節目，或傳送即時訊息給播放器</translation>
     </message>
     <message>
         <source>Select a group to open its schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇群組以開啟其排程</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息</translation>
     </message>
     <message>
         <source>Drop media from the library here to play it in the selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>將媒體庫中的媒體拖放到這裡，即可在選取的時段中播放</translation>
     </message>
     <message>
         <source>Update Message Mode Not Allow To Edit The Group!</source>
-        <translation type="unfinished"></translation>
+        <translation>即時訊息模式下不允許編輯群組！</translation>
     </message>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>時段</translation>
     </message>
     <message>
         <source>Event Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>事件時段</translation>
     </message>
     <message>
         <source>Please select the event</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇事件</translation>
     </message>
 </context>
 <context>
     <name>rs232::CAddIndexDlg</name>
     <message>
         <source>Simple Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>簡易設定</translation>
     </message>
     <message>
         <source>Custom Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂設定</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Gap to border</source>
-        <translation type="unfinished"></translation>
+        <translation>與邊緣的距離</translation>
     </message>
     <message>
         <source>X-Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X 座標</translation>
     </message>
     <message>
         <source>Y-Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 座標</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>寬度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Alpha Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha 混合</translation>
     </message>
     <message>
         <source>Add a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>新增圖片</translation>
     </message>
     <message>
         <source>Pic Files (*.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案 (*.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>rs232::CRS232Dlg</name>
     <message>
         <source>RS232 Index Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 索引編輯器</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>寬</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器 IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>鮑率</translation>
     </message>
     <message>
         <source>RS232 Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 播放器 ID</translation>
     </message>
     <message>
         <source>Dis-connect</source>
-        <translation type="unfinished"></translation>
+        <translation>中斷連線</translation>
     </message>
     <message>
         <source>Copying the picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製圖片...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>
