@@ -5,774 +5,779 @@
     <name>CSchedule</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
 </context>
 <context>
     <name>CTimeSlotDlg</name>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>时段</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>时</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Playing Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>播放模式</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The hours value must be smaller than 24</source>
-        <translation type="unfinished"></translation>
+        <translation>小时数必须小于 24</translation>
     </message>
     <message>
         <source>The minute value must be smaller than 60</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟数必须小于 60</translation>
     </message>
     <message>
         <source>The second value must be smaller than 60</source>
-        <translation type="unfinished"></translation>
+        <translation>秒数必须小于 60</translation>
     </message>
     <message>
         <source>The time your selected is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>所选时间不正确！</translation>
     </message>
 </context>
 <context>
     <name>corvane</name>
     <message>
         <source>Error: File or directory is not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：找不到文件或目录！</translation>
     </message>
     <message>
         <source>Error: The file can not be created!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法创建文件！</translation>
     </message>
     <message>
         <source>Error:The file of &quot;%s&quot;  can not be opened !</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法打开文件“%s”！</translation>
     </message>
     <message>
         <source>Error: The file can not be written!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法写入文件！</translation>
     </message>
     <message>
         <source>A client named &quot;%s&quot; has been found in this group. Create it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>此分组中已有名为“%s”的播放器。仍要创建吗？</translation>
     </message>
     <message>
         <source>The IP of a client is found to be the same. Create it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>已有播放器使用相同的 IP。仍要创建吗？</translation>
     </message>
     <message>
         <source>Error: Such a  group doesn&apos;t exist !</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：该分组不存在！</translation>
     </message>
     <message>
         <source>The file of &quot;slist&quot;  can not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件“slist”！</translation>
     </message>
     <message>
         <source>The file of slist&apos;s format is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>slist 文件格式错误！</translation>
     </message>
     <message>
         <source>Can not add the time slot!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加时段！</translation>
     </message>
     <message>
         <source>The time your selected is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>所选时间不正确！</translation>
     </message>
     <message>
         <source>Can not delete the time slot!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除时段！</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
     <message>
         <source>The value of %s is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 的值有误！</translation>
     </message>
     <message>
         <source>Setting successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置成功！</translation>
     </message>
     <message>
         <source>The vaule of %s could not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 的值不能为空！</translation>
     </message>
     <message>
         <source>Please input your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码。</translation>
     </message>
     <message>
         <source>The length of the password should be 6 characters at least!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码长度至少为 6 个字符！</translation>
     </message>
     <message>
         <source>Please input new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入新密码。</translation>
     </message>
     <message>
         <source>The new password should be the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的新密码必须一致！</translation>
     </message>
     <message>
         <source>The Old password is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码错误！</translation>
     </message>
     <message>
         <source>The last time you logged onto the system is</source>
-        <translation type="unfinished"></translation>
+        <translation>您上次登录系统的时间是</translation>
     </message>
     <message>
         <source>File transfer complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件传输完成！</translation>
     </message>
     <message>
         <source>Can not connect to client %s !</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到播放器 %s！</translation>
     </message>
     <message>
         <source>Setting false!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置失败！</translation>
     </message>
     <message>
         <source>The Clinet is rebooting!</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器正在重启！</translation>
     </message>
     <message>
         <source>The client time is   : %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>播放器时间：%s
+</translation>
     </message>
     <message>
         <source>The server time is : %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>服务器时间：%s
+</translation>
     </message>
     <message>
         <source>To synchronize the client time and server time?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否将播放器时间与服务器时间同步？</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>设置时间</translation>
     </message>
     <message>
         <source>The client time has been successfully set!</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器时间设置成功！</translation>
     </message>
     <message>
         <source>The time of the client can not be changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改播放器时间！</translation>
     </message>
     <message>
         <source>The client can not be rebooted!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重启播放器！</translation>
     </message>
     <message>
         <source>The password is wrong!!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码错误！！</translation>
     </message>
     <message>
         <source>Please keyin the destination file or folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入目标文件或文件夹！</translation>
     </message>
     <message>
         <source>Operation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>操作失败！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CChangePasswdDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码</translation>
     </message>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Vexodesk: first start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk：首次启动</translation>
     </message>
     <message>
         <source>This is the first start of the console: choose the administrator password (at least 6 characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>这是控制台的首次启动：请设置管理员密码（至少 6 个字符）。</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspPassLogin</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Please input administrator password</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入管理员密码</translation>
     </message>
     <message>
         <source>Please select language</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择语言</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspProgressSingleDlg</name>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>传输</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspTranGroupDlg</name>
     <message>
         <source>Transfer Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>传输分组</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>总计</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspTransferDlg</name>
     <message>
         <source>Force to clear all contents before transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>传输前强制清除所有内容</translation>
     </message>
     <message>
         <source>Single Client</source>
-        <translation type="unfinished"></translation>
+        <translation>单个播放器</translation>
     </message>
     <message>
         <source>Network Group</source>
-        <translation type="unfinished"></translation>
+        <translation>网络分组</translation>
     </message>
     <message>
         <source>Local Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>本地磁盘</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>传输</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Socket Port</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Notice: Clear all media file!</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：将清除所有媒体文件！</translation>
     </message>
     <message>
         <source>One group selected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个分组</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Instant Message Transfer Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>即时消息传输完成！</translation>
     </message>
     <message>
         <source>Transfer Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>传输即时消息</translation>
     </message>
     <message>
         <source>Please insert the destination path!!</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入目标路径！！</translation>
     </message>
     <message>
         <source>Copying...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在复制...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The file %1 already exists.
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 已存在。
+是否替换？</translation>
     </message>
     <message>
         <source>Confirm File Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>确认替换文件</translation>
     </message>
     <message>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制已取消。</translation>
     </message>
     <message>
         <source>These files could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下文件无法复制：
+%1</translation>
     </message>
 </context>
 <context>
     <name>corvane::CExAddText</name>
     <message>
         <source>Set Font</source>
-        <translation type="unfinished"></translation>
+        <translation>设置字体</translation>
     </message>
     <message>
         <source>Set BgColor</source>
-        <translation type="unfinished"></translation>
+        <translation>设置背景色</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>文字颜色</translation>
     </message>
     <message>
         <source>The width %1 pixels is over the limitation %2 pixels!</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度 %1 像素超过了 %2 像素的上限！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
     <name>corvane::CGetClientLogDlg</name>
     <message>
         <source>Get Client Log</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放器日志</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>开始日期</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>结束日期</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>File Save Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>文件保存位置</translation>
     </message>
     <message>
         <source>Log Reserve Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>日志保留期限</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Reserve Day </source>
-        <translation type="unfinished"></translation>
+        <translation>保留天数 </translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Get Log</source>
-        <translation type="unfinished"></translation>
+        <translation>获取日志</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Get Group playing log report</source>
-        <translation type="unfinished"></translation>
+        <translation>获取分组播放日志报表</translation>
     </message>
     <message>
         <source>Get Client %s playing log report</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放器 %s 的播放日志报表</translation>
     </message>
     <message>
         <source>Security Key Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥不匹配</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Can not connect!!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接！！</translation>
     </message>
     <message>
         <source>Security Key Mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥不匹配！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Setting Successfully!!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置成功！！</translation>
     </message>
     <message>
         <source>Setting Fail!!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置失败！！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>net mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>WLAN IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN IP 地址</translation>
     </message>
     <message>
         <source>WLAN net mask</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN 子网掩码</translation>
     </message>
     <message>
         <source>WLAN gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN 网关</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Key%1</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥%1</translation>
     </message>
     <message>
         <source>Reboot with deleting all media contents!!?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否重启并删除所有媒体内容？！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CNetConfigDlg</name>
     <message>
         <source>Security Key Mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥不匹配！</translation>
     </message>
     <message>
         <source> Client LAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器 LAN 配置 </translation>
     </message>
     <message>
         <source>New IP</source>
-        <translation type="unfinished"></translation>
+        <translation>新 IP</translation>
     </message>
     <message>
         <source>IP Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source> Client WLAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器 WLAN 配置 </translation>
     </message>
     <message>
         <source>Enable WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 WLAN</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>WDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>WDNS</translation>
     </message>
     <message>
         <source>DEFKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>DEFKEY</translation>
     </message>
     <message>
         <source>KEY%1</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY%1</translation>
     </message>
     <message>
         <source>Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>时间同步</translation>
     </message>
     <message>
         <source>Daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>重启</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>corvane::CUpdateFWDlg</name>
     <message>
         <source>Update Client Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新播放器固件</translation>
     </message>
     <message>
         <source>Single Client</source>
-        <translation type="unfinished"></translation>
+        <translation>单个播放器</translation>
     </message>
     <message>
         <source>Current Group</source>
-        <translation type="unfinished"></translation>
+        <translation>当前分组</translation>
     </message>
     <message>
         <source>Format Storage Device</source>
-        <translation type="unfinished"></translation>
+        <translation>格式化存储设备</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新固件</translation>
     </message>
     <message>
         <source>Keep Panel.ini File</source>
-        <translation type="unfinished"></translation>
+        <translation>保留 Panel.ini 文件</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>FDISK</source>
-        <translation type="unfinished"></translation>
+        <translation>FDISK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Socket Port</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口</translation>
     </message>
     <message>
         <source>New Firmware Path</source>
-        <translation type="unfinished"></translation>
+        <translation>新固件路径</translation>
     </message>
     <message>
         <source>Please make sure your clinet version is latter than 1.05,
 or the function may not be supported!!</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认播放器版本高于 1.05，
+否则可能不支持此功能！！</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The firmware file could not be copied into the program folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将固件文件复制到 %1 的节目文件夹</translation>
     </message>
     <message>
         <source>tar &amp; fw file (*.tar *.fw *.FW)</source>
-        <translation type="unfinished"></translation>
+        <translation>tar &amp; fw 文件 (*.tar *.fw *.FW)</translation>
     </message>
     <message>
         <source>Please select the firmware file!!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择固件文件！！</translation>
     </message>
     <message>
         <source>This function only support single client!!</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能仅支持单个播放器！！</translation>
     </message>
 </context>
 <context>
