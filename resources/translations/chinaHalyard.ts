@@ -784,737 +784,737 @@ or the function may not be supported!!</source>
     <name>halyard</name>
     <message>
         <source>The web port can be changed in the Configuration dialog or as WEB_PORT in config.ini of the console folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>可在“配置”对话框中更改 Web 端口，也可在控制台文件夹的 config.ini 中修改 WEB_PORT。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>The file can not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件！</translation>
     </message>
     <message>
         <source>Start WEB Server at port %s with root is  %s false!</source>
-        <translation type="unfinished"></translation>
+        <translation>在端口 %s 启动 WEB 服务器（根目录为 %s）失败！</translation>
     </message>
     <message>
         <source>Will you delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此文件吗？</translation>
     </message>
     <message>
         <source>Will you delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此分组吗？</translation>
     </message>
     <message>
         <source>File type not support</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该文件类型</translation>
     </message>
     <message>
         <source>The file is already in the library!</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件已在媒体库中！</translation>
     </message>
     <message>
         <source>Please open or create a program first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先打开或新建节目</translation>
     </message>
     <message>
         <source>The program is not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>节目不存在</translation>
     </message>
     <message>
         <source>The Program is already exist,do you  cover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>节目已存在，是否覆盖？</translation>
     </message>
     <message>
         <source>Config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>配置失败</translation>
     </message>
     <message>
         <source>Please enter corect IP format</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入正确的 IP 格式</translation>
     </message>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称</translation>
     </message>
     <message>
         <source>Please select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组</translation>
     </message>
     <message>
         <source>Please select a client</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择播放器</translation>
     </message>
     <message>
         <source>There are no items in the Event slot!!</source>
-        <translation type="unfinished"></translation>
+        <translation>事件时段中没有任何项目！！</translation>
     </message>
     <message>
         <source>Save OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功！</translation>
     </message>
     <message>
         <source>Create the program name file error</source>
-        <translation type="unfinished"></translation>
+        <translation>创建节目名称文件出错</translation>
     </message>
     <message>
         <source>The program has been changed.Would you like to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>节目已更改，是否保存？</translation>
     </message>
 </context>
 <context>
     <name>halyard::CAddClient</name>
     <message>
         <source>Add a new client</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新播放器</translation>
     </message>
     <message>
         <source>Default  (5001)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认 (5001)</translation>
     </message>
     <message>
         <source>Forwarding Port (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>转发端口（高级）</translation>
     </message>
     <message>
         <source>NetWork Config</source>
-        <translation type="unfinished"></translation>
+        <translation>网络配置</translation>
     </message>
     <message>
         <source>Client Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器配置</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Connection IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>连接 IP：</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Socket Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口：</translation>
     </message>
     <message>
         <source>Information (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>信息（可选）</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>别名：</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>Administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员：</translation>
     </message>
     <message>
         <source>TEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>电话：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The Socket Port input value is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口的输入值超出范围！</translation>
     </message>
     <message>
         <source>Can not connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到 </translation>
     </message>
 </context>
 <context>
     <name>halyard::CClientInfoDlg</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>Administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员：</translation>
     </message>
     <message>
         <source>TEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>电话：</translation>
     </message>
     <message>
         <source>Default  (5001)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认 (5001)</translation>
     </message>
     <message>
         <source>Forwarding Port (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>转发端口（高级）</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>网络</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>The Socket Port input value is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口的输入值超出范围！</translation>
     </message>
 </context>
 <context>
     <name>halyard::CClientPanel</name>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器</translation>
     </message>
     <message>
         <source>Select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分组</translation>
     </message>
     <message>
         <source>The groups of players</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器分组</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>Add Client</source>
-        <translation type="unfinished"></translation>
+        <translation>添加播放器</translation>
     </message>
     <message>
         <source>Add a player to the group</source>
-        <translation type="unfinished"></translation>
+        <translation>向分组添加播放器</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Remove the selected player from the group</source>
-        <translation type="unfinished"></translation>
+        <translation>从分组中移除所选播放器</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Show the players&apos; addresses or names</source>
-        <translation type="unfinished"></translation>
+        <translation>显示播放器的地址或名称</translation>
     </message>
     <message>
         <source>ClientIp:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器 IP：</translation>
     </message>
     <message>
         <source>ClientName:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器名称：</translation>
     </message>
     <message>
         <source>ClientConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器配置</translation>
     </message>
     <message>
         <source>The player&apos;s network configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器的网络配置</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Show the player&apos;s information</source>
-        <translation type="unfinished"></translation>
+        <translation>显示播放器信息</translation>
     </message>
     <message>
         <source>ClientLog</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器日志</translation>
     </message>
     <message>
         <source>Get the player&apos;s play-log report</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放器的播放日志报表</translation>
     </message>
     <message>
         <source>Please select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组</translation>
     </message>
     <message>
         <source>You have to select a client!!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个播放器！！</translation>
     </message>
     <message>
         <source>Get Client Log</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放器日志</translation>
     </message>
     <message>
         <source>No Client in this Group</source>
-        <translation type="unfinished"></translation>
+        <translation>此分组中没有播放器</translation>
     </message>
     <message>
         <source>Delete this client!?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此播放器吗？！</translation>
     </message>
     <message>
         <source>Can not connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到 </translation>
     </message>
     <message>
         <source>please select a program</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择节目</translation>
     </message>
     <message>
         <source>Delete this group !?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此分组吗？！</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分组</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConfig</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Root/Web Port</source>
-        <translation type="unfinished"></translation>
+        <translation>根目录/Web 端口</translation>
     </message>
     <message>
         <source>Root Directory : </source>
-        <translation type="unfinished"></translation>
+        <translation>根目录：</translation>
     </message>
     <message>
         <source>Web Port : </source>
-        <translation type="unfinished"></translation>
+        <translation>Web 端口：</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Vexo uses this port for communication with server and clients. This port must be free and availabe for remote clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo 使用此端口与服务器和播放器通信。此端口必须未被占用，并且远程播放器可以访问。</translation>
     </message>
     <message>
         <source># If you are using a firewall, ensure that your firwall don&apos;t block the required port! You might need to set a rule to allow the port to be available.</source>
-        <translation type="unfinished"></translation>
+        <translation># 如果使用了防火墙，请确保防火墙没有阻止所需端口！可能需要添加一条规则来放行该端口。</translation>
     </message>
     <message>
         <source># If you use a router, make sure that your router forwards the required ports to your local IP!</source>
-        <translation type="unfinished"></translation>
+        <translation># 如果使用了路由器，请确保路由器将所需端口转发到本机 IP！</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Communication Security</source>
-        <translation type="unfinished"></translation>
+        <translation>通信安全</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>徽标</translation>
     </message>
     <message>
         <source>RS232 Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 配置</translation>
     </message>
     <message>
         <source>RS232 Config.: the RS232 index editor of the open program</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 配置：当前节目的 RS232 索引编辑器</translation>
     </message>
     <message>
         <source>Client Config Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出播放器配置</translation>
     </message>
     <message>
         <source>FW Update</source>
-        <translation type="unfinished"></translation>
+        <translation>固件更新</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Local Host IP  (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>本机 IP（默认）</translation>
     </message>
     <message>
         <source>IP Forwarding (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 转发（高级）</translation>
     </message>
     <message>
         <source>Http Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 服务器 IP</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Warring: Do not accept empty character!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：不能为空！</translation>
     </message>
     <message>
         <source>Warring</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Error: The security key limit of 8 character!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：安全密钥最多 8 个字符！</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>The setting successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>设置成功</translation>
     </message>
     <message>
         <source>Error: The security key could not be stored in its protected form!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法以受保护的形式保存安全密钥！</translation>
     </message>
     <message>
         <source>Chart Files(*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件(*.jpg)</translation>
     </message>
     <message>
         <source>Get Image Info error</source>
-        <translation type="unfinished"></translation>
+        <translation>获取图片信息出错</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The Width must be less than 720,height must less than 480</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度必须小于 720，高度必须小于 480</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Create logo.ini file error</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 logo.ini 文件出错</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConsoleDlg</name>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>新建分组</translation>
     </message>
     <message>
         <source>New group: create a group and its program</source>
-        <translation type="unfinished"></translation>
+        <translation>新建分组：创建分组及其节目</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Change the administrator password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改管理员密码</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Configuration: web port, workspace folder and security key of the console</source>
-        <translation type="unfinished"></translation>
+        <translation>配置：控制台的 Web 端口、工作区文件夹和安全密钥</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save the open program</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前节目</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update: publish the open program to the players of its group</source>
-        <translation type="unfinished"></translation>
+        <translation>更新：将当前节目发布到其分组的播放器</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Quit Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Vexodesk</translation>
     </message>
     <message>
         <source>Program Dir:</source>
-        <translation type="unfinished"></translation>
+        <translation>节目目录：</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率：</translation>
     </message>
     <message>
         <source>Database Dir:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库目录：</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>总大小：</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>时长：</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>重复：</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>切换效果</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Write From</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动方向</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>(0~10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0~10)</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间：</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间：</translation>
     </message>
     <message>
         <source>How often the selected video entry plays in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>所选视频条目连续播放的次数</translation>
     </message>
     <message>
         <source>Volume of the selected video entry, 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>所选视频条目的音量，0 到 100</translation>
     </message>
     <message>
         <source>Play the selected video entry on the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏播放所选视频条目</translation>
     </message>
     <message>
         <source>Transition of the selected picture entry</source>
-        <translation type="unfinished"></translation>
+        <translation>所选图片条目的切换效果</translation>
     </message>
     <message>
         <source>Display time of the selected picture entry, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>所选图片条目的显示时间（秒）</translation>
     </message>
     <message>
         <source>Direction in which the selected message entry scrolls</source>
-        <translation type="unfinished"></translation>
+        <translation>所选消息条目的滚动方向</translation>
     </message>
     <message>
         <source>Speed of the selected message entry</source>
-        <translation type="unfinished"></translation>
+        <translation>所选消息条目的速度</translation>
     </message>
     <message>
         <source>How often the selected message entry plays in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>所选消息条目连续播放的次数</translation>
     </message>
     <message>
         <source>Settings of the selected play-list entry</source>
-        <translation type="unfinished"></translation>
+        <translation>所选播放列表条目的设置</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>节目</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move playing file up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移播放文件</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete the playing file</source>
-        <translation type="unfinished"></translation>
+        <translation>删除播放文件</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Move playing file down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移播放文件</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>时段</translation>
     </message>
     <message>
         <source>Event Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>事件时段</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConsoleModel</name>
     <message>
         <source> Update All</source>
-        <translation type="unfinished"></translation>
+        <translation> 全部更新</translation>
     </message>
     <message>
         <source> Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation> 即时消息</translation>
     </message>
     <message>
         <source> Change to Instant Message Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> 切换到即时消息模式 </translation>
     </message>
     <message>
         <source> Change to Update Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> 切换到更新模式 </translation>
     </message>
     <message>
         <source>Are you sure to quit Vexo!?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出 Vexo 吗？！</translation>
     </message>
 </context>
 <context>
