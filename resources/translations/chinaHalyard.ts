@@ -1521,744 +1521,745 @@ or the function may not be supported!!</source>
     <name>halyard::CDLGBLISTADD</name>
     <message>
         <source>Repeat :</source>
-        <translation type="unfinished"></translation>
+        <translation>重复：</translation>
     </message>
     <message>
         <source>1 time</source>
-        <translation type="unfinished"></translation>
+        <translation>1 次</translation>
     </message>
     <message>
         <source>2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>2 次</translation>
     </message>
     <message>
         <source>3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>3 次</translation>
     </message>
     <message>
         <source>4 times</source>
-        <translation type="unfinished"></translation>
+        <translation>4 次</translation>
     </message>
     <message>
         <source>5 times</source>
-        <translation type="unfinished"></translation>
+        <translation>5 次</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDlgBlistEdit</name>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>重复：</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Dialog Blist Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑事件</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDlgDeleteDlist</name>
     <message>
         <source>Do you want to delete the last event list?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除最后一个事件列表？</translation>
     </message>
     <message>
         <source>Warning: All play list of last event will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：最后一个事件的所有播放列表都将被删除。</translation>
     </message>
     <message>
         <source>Delete last event</source>
-        <translation type="unfinished"></translation>
+        <translation>删除最后一个事件</translation>
     </message>
 </context>
 <context>
     <name>halyard::CExportConfigDlg</name>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>导出播放器配置文件</translation>
     </message>
     <message>
         <source> Client LAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器 LAN 配置 </translation>
     </message>
     <message>
         <source>New IP</source>
-        <translation type="unfinished"></translation>
+        <translation>新 IP</translation>
     </message>
     <message>
         <source>IP Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>WLAN Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN 配置</translation>
     </message>
     <message>
         <source>Enable WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 WLAN</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥 %1</translation>
     </message>
     <message>
         <source>WDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>WDNS</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>KEY%1</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY%1</translation>
     </message>
     <message>
         <source>DEFKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>DEFKEY</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Save Config to Local Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>将配置保存到本地磁盘</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>时区</translation>
     </message>
     <message>
         <source>Saving Path</source>
-        <translation type="unfinished"></translation>
+        <translation>保存路径</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>The empty security key is not acceptable if security is enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用通信安全时，安全密钥不能为空</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Export OK!!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出成功！！</translation>
     </message>
     <message>
         <source>
 setkey was not found in the console folder or the installed data folder: copy the player&apos;s setkey tool into %1 by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+在控制台文件夹和安装数据文件夹中均未找到 setkey：请手动将播放器的 setkey 工具复制到 %1。</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMediaLibrary</name>
     <message>
         <source>Media library</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体库</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Show the video clips of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>显示媒体库中的视频</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Show the pictures of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>显示媒体库中的图片</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Show the text messages of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>显示媒体库中的文字消息</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：</translation>
     </message>
     <message>
         <source>ModifyTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>修改时间：</translation>
     </message>
     <message>
         <source>Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针</translation>
     </message>
     <message>
         <source>Turn the previewed picture counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>将预览图片逆时针旋转</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针</translation>
     </message>
     <message>
         <source>Turn the previewed picture clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>将预览图片顺时针旋转</translation>
     </message>
     <message>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Keep the turned picture in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>将旋转后的图片保存到媒体库</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;New Message</source>
-        <translation type="unfinished"></translation>
+        <translation>新建消息(&amp;N)</translation>
     </message>
     <message>
         <source>ALL Media (*.avi *.vob *.mpg *.mpeg *.mp3 *.mp4 *.divx);;*.mpg;*.mpeg;*.m2p (*.mpg *.mpeg *.m2p);;*.mp3;*.mp4 (*.mp3 *.mp4);;*.vob;*.avi (*.vob *.avi);;divx Files (*.divx *.xvid);;All Files(*.*) (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有媒体 (*.avi *.vob *.mpg *.mpeg *.mp3 *.mp4 *.divx);;*.mpg;*.mpeg;*.m2p (*.mpg *.mpeg *.m2p);;*.mp3;*.mp4 (*.mp3 *.mp4);;*.vob;*.avi (*.vob *.avi);;divx 文件 (*.divx *.xvid);;所有文件(*.*) (*)</translation>
     </message>
     <message>
         <source>Chart Files(*.jpg;*.bmp) (*.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件(*.jpg;*.bmp) (*.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Chart Files(*.txt) (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件(*.txt) (*.txt)</translation>
     </message>
     <message>
         <source>Copying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在复制 %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMediaList</name>
     <message>
         <source>The media library: video clips, pictures and messages to play</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体库：待播放的视频、图片和文字消息</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>文件来源</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMsgEditorDlg</name>
     <message>
         <source>Message Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>消息文本编辑器</translation>
     </message>
     <message>
         <source>Message File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>消息文件名</translation>
     </message>
     <message>
         <source>Message context</source>
-        <translation type="unfinished"></translation>
+        <translation>消息内容</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please key-in the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入文件名</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
     <name>halyard::CNew</name>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>分组名称</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Motion Detect Control</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测控制</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟时间</translation>
     </message>
     <message>
         <source>Delay Time_2</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟时间 2</translation>
     </message>
     <message>
         <source>(Min. 20 Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>（最少 20 秒）</translation>
     </message>
     <message>
         <source>Group Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>分组布局</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Line %1 of newProCon.ini has fewer than 15 fields; the layouts from it on are not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>newProCon.ini 第 %1 行的字段少于 15 个；从该行起的布局将不可选。</translation>
     </message>
 </context>
 <context>
     <name>halyard::MediaLibraryStore</name>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>open file failure</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败</translation>
     </message>
     <message>
         <source>open file default</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件出错</translation>
     </message>
     <message>
         <source>Bit Rate over %1 is too high to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>码率超过 %1，过高无法播放！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
     <message>
         <source> is ont exist,so it will be clear from list</source>
-        <translation type="unfinished"></translation>
+        <translation> 不存在，将从列表中清除</translation>
     </message>
     <message>
         <source> is not exist,so it will be clear from list</source>
-        <translation type="unfinished"></translation>
+        <translation> 不存在，将从列表中清除</translation>
     </message>
 </context>
 <context>
     <name>halyard::PlayListEntryRules</name>
     <message>
         <source>The file not exist in media database</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体数据库中不存在该文件</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Please down scale this picture to fit size:Max HxW&lt;512*768</source>
-        <translation type="unfinished"></translation>
+        <translation>请缩小此图片以符合尺寸：最大 HxW&lt;512*768</translation>
     </message>
     <message>
         <source>Please down scale this picture to fit size:Max HxW&lt;1300*1200</source>
-        <translation type="unfinished"></translation>
+        <translation>请缩小此图片以符合尺寸：最大 HxW&lt;1300*1200</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>File size is over than 500K,please down scale this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小超过 500K，请缩小此图片</translation>
     </message>
     <message>
         <source>Unaccept string character!</source>
-        <translation type="unfinished"></translation>
+        <translation>包含不可接受的字符！</translation>
     </message>
     <message>
         <source>You must input of the greater than 10 value!</source>
-        <translation type="unfinished"></translation>
+        <translation>必须输入大于 10 的值！</translation>
     </message>
 </context>
 <context>
     <name>halyard::ProgramEditor</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程</translation>
     </message>
     <message>
         <source>Please Select the Group</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组</translation>
     </message>
     <message>
         <source>The events of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>节目的事件</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Add an event to the program</source>
-        <translation type="unfinished"></translation>
+        <translation>向节目添加事件</translation>
     </message>
     <message>
         <source>EDIT</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Edit the selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑所选事件</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete the selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选事件</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>时钟</translation>
     </message>
     <message>
         <source>Show a clock on the players&apos; screens</source>
-        <translation type="unfinished"></translation>
+        <translation>在播放器屏幕上显示时钟</translation>
     </message>
     <message>
         <source>Update the players&apos; programs or send them instant messages</source>
-        <translation type="unfinished"></translation>
+        <translation>更新播放器的节目，或向播放器发送即时消息</translation>
     </message>
     <message>
         <source>Select a group to open its schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分组以打开其排程</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Drop media from the library here to play it in the selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>将媒体从媒体库拖放到此处，即可在所选时段播放</translation>
     </message>
     <message>
         <source>Update Message Mode Not Allow To Edit The Group!</source>
-        <translation type="unfinished"></translation>
+        <translation>即时消息模式下不允许编辑分组！</translation>
     </message>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>时段</translation>
     </message>
     <message>
         <source>Event Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>事件时段</translation>
     </message>
     <message>
         <source>Please select the event</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择事件</translation>
     </message>
 </context>
 <context>
     <name>rs232::CAddIndexDlg</name>
     <message>
         <source>Simple Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>简单设置</translation>
     </message>
     <message>
         <source>Custom Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义设置</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Gap to border</source>
-        <translation type="unfinished"></translation>
+        <translation>边距</translation>
     </message>
     <message>
         <source>X-Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X 坐标</translation>
     </message>
     <message>
         <source>Y-Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 坐标</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Alpha Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha 混合</translation>
     </message>
     <message>
         <source>Add a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片</translation>
     </message>
     <message>
         <source>Pic Files (*.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件 (*.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>rs232::CRS232Dlg</name>
     <message>
         <source>RS232 Index Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 索引编辑器</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>读取</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>宽</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器 IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率</translation>
     </message>
     <message>
         <source>RS232 Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 播放器 ID</translation>
     </message>
     <message>
         <source>Dis-connect</source>
-        <translation type="unfinished"></translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>Copying the picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在复制图片...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>
