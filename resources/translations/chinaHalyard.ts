@@ -5,2255 +5,2261 @@
     <name>CSchedule</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
 </context>
 <context>
     <name>CTimeSlotDlg</name>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>时段</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>时</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Playing Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>播放模式</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The hours value must be smaller than 24</source>
-        <translation type="unfinished"></translation>
+        <translation>小时数必须小于 24</translation>
     </message>
     <message>
         <source>The minute value must be smaller than 60</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟数必须小于 60</translation>
     </message>
     <message>
         <source>The second value must be smaller than 60</source>
-        <translation type="unfinished"></translation>
+        <translation>秒数必须小于 60</translation>
     </message>
     <message>
         <source>The time your selected is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>所选时间不正确！</translation>
     </message>
 </context>
 <context>
     <name>corvane</name>
     <message>
         <source>Error: File or directory is not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：找不到文件或目录！</translation>
     </message>
     <message>
         <source>Error: The file can not be created!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法创建文件！</translation>
     </message>
     <message>
         <source>Error:The file of &quot;%s&quot;  can not be opened !</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法打开文件“%s”！</translation>
     </message>
     <message>
         <source>Error: The file can not be written!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法写入文件！</translation>
     </message>
     <message>
         <source>A client named &quot;%s&quot; has been found in this group. Create it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>此分组中已有名为“%s”的播放器。仍要创建吗？</translation>
     </message>
     <message>
         <source>The IP of a client is found to be the same. Create it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>已有播放器使用相同的 IP。仍要创建吗？</translation>
     </message>
     <message>
         <source>Error: Such a  group doesn&apos;t exist !</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：该分组不存在！</translation>
     </message>
     <message>
         <source>The file of &quot;slist&quot;  can not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件“slist”！</translation>
     </message>
     <message>
         <source>The file of slist&apos;s format is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>slist 文件格式错误！</translation>
     </message>
     <message>
         <source>Can not add the time slot!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加时段！</translation>
     </message>
     <message>
         <source>The time your selected is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>所选时间不正确！</translation>
     </message>
     <message>
         <source>Can not delete the time slot!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除时段！</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
     <message>
         <source>The value of %s is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 的值有误！</translation>
     </message>
     <message>
         <source>Setting successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置成功！</translation>
     </message>
     <message>
         <source>The vaule of %s could not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 的值不能为空！</translation>
     </message>
     <message>
         <source>Please input your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码。</translation>
     </message>
     <message>
         <source>The length of the password should be 6 characters at least!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码长度至少为 6 个字符！</translation>
     </message>
     <message>
         <source>Please input new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入新密码。</translation>
     </message>
     <message>
         <source>The new password should be the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的新密码必须一致！</translation>
     </message>
     <message>
         <source>The Old password is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码错误！</translation>
     </message>
     <message>
         <source>The last time you logged onto the system is</source>
-        <translation type="unfinished"></translation>
+        <translation>您上次登录系统的时间是</translation>
     </message>
     <message>
         <source>File transfer complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件传输完成！</translation>
     </message>
     <message>
         <source>Can not connect to client %s !</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到播放器 %s！</translation>
     </message>
     <message>
         <source>Setting false!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置失败！</translation>
     </message>
     <message>
         <source>The Clinet is rebooting!</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器正在重启！</translation>
     </message>
     <message>
         <source>The client time is   : %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>播放器时间：%s
+</translation>
     </message>
     <message>
         <source>The server time is : %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>服务器时间：%s
+</translation>
     </message>
     <message>
         <source>To synchronize the client time and server time?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否将播放器时间与服务器时间同步？</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>设置时间</translation>
     </message>
     <message>
         <source>The client time has been successfully set!</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器时间设置成功！</translation>
     </message>
     <message>
         <source>The time of the client can not be changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改播放器时间！</translation>
     </message>
     <message>
         <source>The client can not be rebooted!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重启播放器！</translation>
     </message>
     <message>
         <source>The password is wrong!!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码错误！！</translation>
     </message>
     <message>
         <source>Please keyin the destination file or folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入目标文件或文件夹！</translation>
     </message>
     <message>
         <source>Operation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>操作失败！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CChangePasswdDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码</translation>
     </message>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Vexodesk: first start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk：首次启动</translation>
     </message>
     <message>
         <source>This is the first start of the console: choose the administrator password (at least 6 characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>这是控制台的首次启动：请设置管理员密码（至少 6 个字符）。</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspPassLogin</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Please input administrator password</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入管理员密码</translation>
     </message>
     <message>
         <source>Please select language</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择语言</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspProgressSingleDlg</name>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>传输</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspTranGroupDlg</name>
     <message>
         <source>Transfer Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>传输分组</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>总计</translation>
     </message>
 </context>
 <context>
     <name>corvane::CDspTransferDlg</name>
     <message>
         <source>Force to clear all contents before transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>传输前强制清除所有内容</translation>
     </message>
     <message>
         <source>Single Client</source>
-        <translation type="unfinished"></translation>
+        <translation>单个播放器</translation>
     </message>
     <message>
         <source>Network Group</source>
-        <translation type="unfinished"></translation>
+        <translation>网络分组</translation>
     </message>
     <message>
         <source>Local Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>本地磁盘</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>传输</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Socket Port</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Notice: Clear all media file!</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：将清除所有媒体文件！</translation>
     </message>
     <message>
         <source>One group selected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个分组</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Instant Message Transfer Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>即时消息传输完成！</translation>
     </message>
     <message>
         <source>Transfer Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>传输即时消息</translation>
     </message>
     <message>
         <source>Please insert the destination path!!</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入目标路径！！</translation>
     </message>
     <message>
         <source>Copying...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在复制...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The file %1 already exists.
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 已存在。
+是否替换？</translation>
     </message>
     <message>
         <source>Confirm File Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>确认替换文件</translation>
     </message>
     <message>
         <source>The copy was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制已取消。</translation>
     </message>
     <message>
         <source>These files could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下文件无法复制：
+%1</translation>
     </message>
 </context>
 <context>
     <name>corvane::CExAddText</name>
     <message>
         <source>Set Font</source>
-        <translation type="unfinished"></translation>
+        <translation>设置字体</translation>
     </message>
     <message>
         <source>Set BgColor</source>
-        <translation type="unfinished"></translation>
+        <translation>设置背景色</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>文字颜色</translation>
     </message>
     <message>
         <source>The width %1 pixels is over the limitation %2 pixels!</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度 %1 像素超过了 %2 像素的上限！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
     <name>corvane::CGetClientLogDlg</name>
     <message>
         <source>Get Client Log</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放器日志</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>开始日期</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>结束日期</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>File Save Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>文件保存位置</translation>
     </message>
     <message>
         <source>Log Reserve Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>日志保留期限</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Reserve Day </source>
-        <translation type="unfinished"></translation>
+        <translation>保留天数 </translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Get Log</source>
-        <translation type="unfinished"></translation>
+        <translation>获取日志</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Get Group playing log report</source>
-        <translation type="unfinished"></translation>
+        <translation>获取分组播放日志报表</translation>
     </message>
     <message>
         <source>Get Client %s playing log report</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放器 %s 的播放日志报表</translation>
     </message>
     <message>
         <source>Security Key Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥不匹配</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Can not connect!!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接！！</translation>
     </message>
     <message>
         <source>Security Key Mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥不匹配！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Setting Successfully!!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置成功！！</translation>
     </message>
     <message>
         <source>Setting Fail!!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置失败！！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>net mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>WLAN IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN IP 地址</translation>
     </message>
     <message>
         <source>WLAN net mask</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN 子网掩码</translation>
     </message>
     <message>
         <source>WLAN gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN 网关</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Key%1</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥%1</translation>
     </message>
     <message>
         <source>Reboot with deleting all media contents!!?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否重启并删除所有媒体内容？！</translation>
     </message>
 </context>
 <context>
     <name>corvane::CNetConfigDlg</name>
     <message>
         <source>Security Key Mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥不匹配！</translation>
     </message>
     <message>
         <source> Client LAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器 LAN 配置 </translation>
     </message>
     <message>
         <source>New IP</source>
-        <translation type="unfinished"></translation>
+        <translation>新 IP</translation>
     </message>
     <message>
         <source>IP Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source> Client WLAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器 WLAN 配置 </translation>
     </message>
     <message>
         <source>Enable WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 WLAN</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>WDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>WDNS</translation>
     </message>
     <message>
         <source>DEFKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>DEFKEY</translation>
     </message>
     <message>
         <source>KEY%1</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY%1</translation>
     </message>
     <message>
         <source>Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>时间同步</translation>
     </message>
     <message>
         <source>Daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>重启</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>corvane::CUpdateFWDlg</name>
     <message>
         <source>Update Client Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新播放器固件</translation>
     </message>
     <message>
         <source>Single Client</source>
-        <translation type="unfinished"></translation>
+        <translation>单个播放器</translation>
     </message>
     <message>
         <source>Current Group</source>
-        <translation type="unfinished"></translation>
+        <translation>当前分组</translation>
     </message>
     <message>
         <source>Format Storage Device</source>
-        <translation type="unfinished"></translation>
+        <translation>格式化存储设备</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新固件</translation>
     </message>
     <message>
         <source>Keep Panel.ini File</source>
-        <translation type="unfinished"></translation>
+        <translation>保留 Panel.ini 文件</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>FDISK</source>
-        <translation type="unfinished"></translation>
+        <translation>FDISK</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Socket Port</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口</translation>
     </message>
     <message>
         <source>New Firmware Path</source>
-        <translation type="unfinished"></translation>
+        <translation>新固件路径</translation>
     </message>
     <message>
         <source>Please make sure your clinet version is latter than 1.05,
 or the function may not be supported!!</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认播放器版本高于 1.05，
+否则可能不支持此功能！！</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The firmware file could not be copied into the program folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将固件文件复制到 %1 的节目文件夹</translation>
     </message>
     <message>
         <source>tar &amp; fw file (*.tar *.fw *.FW)</source>
-        <translation type="unfinished"></translation>
+        <translation>tar &amp; fw 文件 (*.tar *.fw *.FW)</translation>
     </message>
     <message>
         <source>Please select the firmware file!!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择固件文件！！</translation>
     </message>
     <message>
         <source>This function only support single client!!</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能仅支持单个播放器！！</translation>
     </message>
 </context>
 <context>
     <name>halyard</name>
     <message>
         <source>The web port can be changed in the Configuration dialog or as WEB_PORT in config.ini of the console folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>可在“配置”对话框中更改 Web 端口，也可在控制台文件夹的 config.ini 中修改 WEB_PORT。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>The file can not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件！</translation>
     </message>
     <message>
         <source>Start WEB Server at port %s with root is  %s false!</source>
-        <translation type="unfinished"></translation>
+        <translation>在端口 %s 启动 WEB 服务器（根目录为 %s）失败！</translation>
     </message>
     <message>
         <source>Will you delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此文件吗？</translation>
     </message>
     <message>
         <source>Will you delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此分组吗？</translation>
     </message>
     <message>
         <source>File type not support</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该文件类型</translation>
     </message>
     <message>
         <source>The file is already in the library!</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件已在媒体库中！</translation>
     </message>
     <message>
         <source>Please open or create a program first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先打开或新建节目</translation>
     </message>
     <message>
         <source>The program is not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>节目不存在</translation>
     </message>
     <message>
         <source>The Program is already exist,do you  cover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>节目已存在，是否覆盖？</translation>
     </message>
     <message>
         <source>Config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>配置失败</translation>
     </message>
     <message>
         <source>Please enter corect IP format</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入正确的 IP 格式</translation>
     </message>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称</translation>
     </message>
     <message>
         <source>Please select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组</translation>
     </message>
     <message>
         <source>Please select a client</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择播放器</translation>
     </message>
     <message>
         <source>There are no items in the Event slot!!</source>
-        <translation type="unfinished"></translation>
+        <translation>事件时段中没有任何项目！！</translation>
     </message>
     <message>
         <source>Save OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功！</translation>
     </message>
     <message>
         <source>Create the program name file error</source>
-        <translation type="unfinished"></translation>
+        <translation>创建节目名称文件出错</translation>
     </message>
     <message>
         <source>The program has been changed.Would you like to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>节目已更改，是否保存？</translation>
     </message>
 </context>
 <context>
     <name>halyard::CAddClient</name>
     <message>
         <source>Add a new client</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新播放器</translation>
     </message>
     <message>
         <source>Default  (5001)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认 (5001)</translation>
     </message>
     <message>
         <source>Forwarding Port (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>转发端口（高级）</translation>
     </message>
     <message>
         <source>NetWork Config</source>
-        <translation type="unfinished"></translation>
+        <translation>网络配置</translation>
     </message>
     <message>
         <source>Client Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器配置</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Connection IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>连接 IP：</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Socket Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口：</translation>
     </message>
     <message>
         <source>Information (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>信息（可选）</translation>
     </message>
     <message>
         <source>Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>别名：</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>Administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员：</translation>
     </message>
     <message>
         <source>TEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>电话：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The Socket Port input value is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口的输入值超出范围！</translation>
     </message>
     <message>
         <source>Can not connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到 </translation>
     </message>
 </context>
 <context>
     <name>halyard::CClientInfoDlg</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>Administrator:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员：</translation>
     </message>
     <message>
         <source>TEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>电话：</translation>
     </message>
     <message>
         <source>Default  (5001)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认 (5001)</translation>
     </message>
     <message>
         <source>Forwarding Port (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>转发端口（高级）</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>网络</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>The Socket Port input value is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口的输入值超出范围！</translation>
     </message>
 </context>
 <context>
     <name>halyard::CClientPanel</name>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器</translation>
     </message>
     <message>
         <source>Select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分组</translation>
     </message>
     <message>
         <source>The groups of players</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器分组</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>Add Client</source>
-        <translation type="unfinished"></translation>
+        <translation>添加播放器</translation>
     </message>
     <message>
         <source>Add a player to the group</source>
-        <translation type="unfinished"></translation>
+        <translation>向分组添加播放器</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Remove the selected player from the group</source>
-        <translation type="unfinished"></translation>
+        <translation>从分组中移除所选播放器</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Show the players&apos; addresses or names</source>
-        <translation type="unfinished"></translation>
+        <translation>显示播放器的地址或名称</translation>
     </message>
     <message>
         <source>ClientIp:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器 IP：</translation>
     </message>
     <message>
         <source>ClientName:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器名称：</translation>
     </message>
     <message>
         <source>ClientConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器配置</translation>
     </message>
     <message>
         <source>The player&apos;s network configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器的网络配置</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Show the player&apos;s information</source>
-        <translation type="unfinished"></translation>
+        <translation>显示播放器信息</translation>
     </message>
     <message>
         <source>ClientLog</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器日志</translation>
     </message>
     <message>
         <source>Get the player&apos;s play-log report</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放器的播放日志报表</translation>
     </message>
     <message>
         <source>Please select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组</translation>
     </message>
     <message>
         <source>You have to select a client!!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个播放器！！</translation>
     </message>
     <message>
         <source>Get Client Log</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放器日志</translation>
     </message>
     <message>
         <source>No Client in this Group</source>
-        <translation type="unfinished"></translation>
+        <translation>此分组中没有播放器</translation>
     </message>
     <message>
         <source>Delete this client!?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此播放器吗？！</translation>
     </message>
     <message>
         <source>Can not connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到 </translation>
     </message>
     <message>
         <source>please select a program</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择节目</translation>
     </message>
     <message>
         <source>Delete this group !?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此分组吗？！</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分组</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConfig</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Root/Web Port</source>
-        <translation type="unfinished"></translation>
+        <translation>根目录/Web 端口</translation>
     </message>
     <message>
         <source>Root Directory : </source>
-        <translation type="unfinished"></translation>
+        <translation>根目录：</translation>
     </message>
     <message>
         <source>Web Port : </source>
-        <translation type="unfinished"></translation>
+        <translation>Web 端口：</translation>
     </message>
     <message>
         <source>(2000~65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2000~65535)</translation>
     </message>
     <message>
         <source>Vexo uses this port for communication with server and clients. This port must be free and availabe for remote clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo 使用此端口与服务器和播放器通信。此端口必须未被占用，并且远程播放器可以访问。</translation>
     </message>
     <message>
         <source># If you are using a firewall, ensure that your firwall don&apos;t block the required port! You might need to set a rule to allow the port to be available.</source>
-        <translation type="unfinished"></translation>
+        <translation># 如果使用了防火墙，请确保防火墙没有阻止所需端口！可能需要添加一条规则来放行该端口。</translation>
     </message>
     <message>
         <source># If you use a router, make sure that your router forwards the required ports to your local IP!</source>
-        <translation type="unfinished"></translation>
+        <translation># 如果使用了路由器，请确保路由器将所需端口转发到本机 IP！</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Communication Security</source>
-        <translation type="unfinished"></translation>
+        <translation>通信安全</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>徽标</translation>
     </message>
     <message>
         <source>RS232 Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 配置</translation>
     </message>
     <message>
         <source>RS232 Config.: the RS232 index editor of the open program</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 配置：当前节目的 RS232 索引编辑器</translation>
     </message>
     <message>
         <source>Client Config Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出播放器配置</translation>
     </message>
     <message>
         <source>FW Update</source>
-        <translation type="unfinished"></translation>
+        <translation>固件更新</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Local Host IP  (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>本机 IP（默认）</translation>
     </message>
     <message>
         <source>IP Forwarding (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 转发（高级）</translation>
     </message>
     <message>
         <source>Http Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 服务器 IP</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Warring: Do not accept empty character!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：不能为空！</translation>
     </message>
     <message>
         <source>Warring</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Error: The security key limit of 8 character!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：安全密钥最多 8 个字符！</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>The setting successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>设置成功</translation>
     </message>
     <message>
         <source>Error: The security key could not be stored in its protected form!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法以受保护的形式保存安全密钥！</translation>
     </message>
     <message>
         <source>Chart Files(*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件(*.jpg)</translation>
     </message>
     <message>
         <source>Get Image Info error</source>
-        <translation type="unfinished"></translation>
+        <translation>获取图片信息出错</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The Width must be less than 720,height must less than 480</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度必须小于 720，高度必须小于 480</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Create logo.ini file error</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 logo.ini 文件出错</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConsoleDlg</name>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>新建分组</translation>
     </message>
     <message>
         <source>New group: create a group and its program</source>
-        <translation type="unfinished"></translation>
+        <translation>新建分组：创建分组及其节目</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Change the administrator password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改管理员密码</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Configuration: web port, workspace folder and security key of the console</source>
-        <translation type="unfinished"></translation>
+        <translation>配置：控制台的 Web 端口、工作区文件夹和安全密钥</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save the open program</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前节目</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update: publish the open program to the players of its group</source>
-        <translation type="unfinished"></translation>
+        <translation>更新：将当前节目发布到其分组的播放器</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Quit Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Vexodesk</translation>
     </message>
     <message>
         <source>Program Dir:</source>
-        <translation type="unfinished"></translation>
+        <translation>节目目录：</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率：</translation>
     </message>
     <message>
         <source>Database Dir:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库目录：</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>总大小：</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>时长：</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>重复：</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>切换效果</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Write From</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动方向</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>(0~10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0~10)</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间：</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间：</translation>
     </message>
     <message>
         <source>How often the selected video entry plays in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>所选视频条目连续播放的次数</translation>
     </message>
     <message>
         <source>Volume of the selected video entry, 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>所选视频条目的音量，0 到 100</translation>
     </message>
     <message>
         <source>Play the selected video entry on the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏播放所选视频条目</translation>
     </message>
     <message>
         <source>Transition of the selected picture entry</source>
-        <translation type="unfinished"></translation>
+        <translation>所选图片条目的切换效果</translation>
     </message>
     <message>
         <source>Display time of the selected picture entry, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>所选图片条目的显示时间（秒）</translation>
     </message>
     <message>
         <source>Direction in which the selected message entry scrolls</source>
-        <translation type="unfinished"></translation>
+        <translation>所选消息条目的滚动方向</translation>
     </message>
     <message>
         <source>Speed of the selected message entry</source>
-        <translation type="unfinished"></translation>
+        <translation>所选消息条目的速度</translation>
     </message>
     <message>
         <source>How often the selected message entry plays in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>所选消息条目连续播放的次数</translation>
     </message>
     <message>
         <source>Settings of the selected play-list entry</source>
-        <translation type="unfinished"></translation>
+        <translation>所选播放列表条目的设置</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>节目</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move playing file up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移播放文件</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete the playing file</source>
-        <translation type="unfinished"></translation>
+        <translation>删除播放文件</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Move playing file down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移播放文件</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>时段</translation>
     </message>
     <message>
         <source>Event Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>事件时段</translation>
     </message>
 </context>
 <context>
     <name>halyard::CConsoleModel</name>
     <message>
         <source> Update All</source>
-        <translation type="unfinished"></translation>
+        <translation> 全部更新</translation>
     </message>
     <message>
         <source> Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation> 即时消息</translation>
     </message>
     <message>
         <source> Change to Instant Message Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> 切换到即时消息模式 </translation>
     </message>
     <message>
         <source> Change to Update Mode </source>
-        <translation type="unfinished"></translation>
+        <translation> 切换到更新模式 </translation>
     </message>
     <message>
         <source>Are you sure to quit Vexo!?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出 Vexo 吗？！</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDLGBLISTADD</name>
     <message>
         <source>Repeat :</source>
-        <translation type="unfinished"></translation>
+        <translation>重复：</translation>
     </message>
     <message>
         <source>1 time</source>
-        <translation type="unfinished"></translation>
+        <translation>1 次</translation>
     </message>
     <message>
         <source>2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>2 次</translation>
     </message>
     <message>
         <source>3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>3 次</translation>
     </message>
     <message>
         <source>4 times</source>
-        <translation type="unfinished"></translation>
+        <translation>4 次</translation>
     </message>
     <message>
         <source>5 times</source>
-        <translation type="unfinished"></translation>
+        <translation>5 次</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDlgBlistEdit</name>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>重复：</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Dialog Blist Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑事件</translation>
     </message>
 </context>
 <context>
     <name>halyard::CDlgDeleteDlist</name>
     <message>
         <source>Do you want to delete the last event list?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除最后一个事件列表？</translation>
     </message>
     <message>
         <source>Warning: All play list of last event will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：最后一个事件的所有播放列表都将被删除。</translation>
     </message>
     <message>
         <source>Delete last event</source>
-        <translation type="unfinished"></translation>
+        <translation>删除最后一个事件</translation>
     </message>
 </context>
 <context>
     <name>halyard::CExportConfigDlg</name>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>导出播放器配置文件</translation>
     </message>
     <message>
         <source> Client LAN Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 播放器 LAN 配置 </translation>
     </message>
     <message>
         <source>New IP</source>
-        <translation type="unfinished"></translation>
+        <translation>新 IP</translation>
     </message>
     <message>
         <source>IP Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>WLAN Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN 配置</translation>
     </message>
     <message>
         <source>Enable WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 WLAN</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥 %1</translation>
     </message>
     <message>
         <source>WDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>WDNS</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>ESSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSID</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>KEY%1</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY%1</translation>
     </message>
     <message>
         <source>DEFKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>DEFKEY</translation>
     </message>
     <message>
         <source>Security Key</source>
-        <translation type="unfinished"></translation>
+        <translation>安全密钥</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Save Config to Local Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>将配置保存到本地磁盘</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>时区</translation>
     </message>
     <message>
         <source>Saving Path</source>
-        <translation type="unfinished"></translation>
+        <translation>保存路径</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>The empty security key is not acceptable if security is enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用通信安全时，安全密钥不能为空</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Export OK!!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出成功！！</translation>
     </message>
     <message>
         <source>
 setkey was not found in the console folder or the installed data folder: copy the player&apos;s setkey tool into %1 by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+在控制台文件夹和安装数据文件夹中均未找到 setkey：请手动将播放器的 setkey 工具复制到 %1。</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMediaLibrary</name>
     <message>
         <source>Media library</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体库</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Show the video clips of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>显示媒体库中的视频</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Show the pictures of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>显示媒体库中的图片</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Show the text messages of the library</source>
-        <translation type="unfinished"></translation>
+        <translation>显示媒体库中的文字消息</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：</translation>
     </message>
     <message>
         <source>ModifyTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>修改时间：</translation>
     </message>
     <message>
         <source>Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针</translation>
     </message>
     <message>
         <source>Turn the previewed picture counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>将预览图片逆时针旋转</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针</translation>
     </message>
     <message>
         <source>Turn the previewed picture clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>将预览图片顺时针旋转</translation>
     </message>
     <message>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Keep the turned picture in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>将旋转后的图片保存到媒体库</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;New Message</source>
-        <translation type="unfinished"></translation>
+        <translation>新建消息(&amp;N)</translation>
     </message>
     <message>
         <source>ALL Media (*.avi *.vob *.mpg *.mpeg *.mp3 *.mp4 *.divx);;*.mpg;*.mpeg;*.m2p (*.mpg *.mpeg *.m2p);;*.mp3;*.mp4 (*.mp3 *.mp4);;*.vob;*.avi (*.vob *.avi);;divx Files (*.divx *.xvid);;All Files(*.*) (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有媒体 (*.avi *.vob *.mpg *.mpeg *.mp3 *.mp4 *.divx);;*.mpg;*.mpeg;*.m2p (*.mpg *.mpeg *.m2p);;*.mp3;*.mp4 (*.mp3 *.mp4);;*.vob;*.avi (*.vob *.avi);;divx 文件 (*.divx *.xvid);;所有文件(*.*) (*)</translation>
     </message>
     <message>
         <source>Chart Files(*.jpg;*.bmp) (*.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件(*.jpg;*.bmp) (*.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Chart Files(*.txt) (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件(*.txt) (*.txt)</translation>
     </message>
     <message>
         <source>Copying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在复制 %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Vexodesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexodesk</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMediaList</name>
     <message>
         <source>The media library: video clips, pictures and messages to play</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体库：待播放的视频、图片和文字消息</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>文件来源</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
     <name>halyard::CMsgEditorDlg</name>
     <message>
         <source>Message Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>消息文本编辑器</translation>
     </message>
     <message>
         <source>Message File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>消息文件名</translation>
     </message>
     <message>
         <source>Message context</source>
-        <translation type="unfinished"></translation>
+        <translation>消息内容</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please key-in the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入文件名</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
     <name>halyard::CNew</name>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>分组名称</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Motion Detect Control</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测控制</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟时间</translation>
     </message>
     <message>
         <source>Delay Time_2</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟时间 2</translation>
     </message>
     <message>
         <source>(Min. 20 Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>（最少 20 秒）</translation>
     </message>
     <message>
         <source>Group Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>分组布局</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Line %1 of newProCon.ini has fewer than 15 fields; the layouts from it on are not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>newProCon.ini 第 %1 行的字段少于 15 个；从该行起的布局将不可选。</translation>
     </message>
 </context>
 <context>
     <name>halyard::MediaLibraryStore</name>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>open file failure</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败</translation>
     </message>
     <message>
         <source>open file default</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件出错</translation>
     </message>
     <message>
         <source>Bit Rate over %1 is too high to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>码率超过 %1，过高无法播放！</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Vexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexo</translation>
     </message>
     <message>
         <source> is ont exist,so it will be clear from list</source>
-        <translation type="unfinished"></translation>
+        <translation> 不存在，将从列表中清除</translation>
     </message>
     <message>
         <source> is not exist,so it will be clear from list</source>
-        <translation type="unfinished"></translation>
+        <translation> 不存在，将从列表中清除</translation>
     </message>
 </context>
 <context>
     <name>halyard::PlayListEntryRules</name>
     <message>
         <source>The file not exist in media database</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体数据库中不存在该文件</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Please down scale this picture to fit size:Max HxW&lt;512*768</source>
-        <translation type="unfinished"></translation>
+        <translation>请缩小此图片以符合尺寸：最大 HxW&lt;512*768</translation>
     </message>
     <message>
         <source>Please down scale this picture to fit size:Max HxW&lt;1300*1200</source>
-        <translation type="unfinished"></translation>
+        <translation>请缩小此图片以符合尺寸：最大 HxW&lt;1300*1200</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>File size is over than 500K,please down scale this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小超过 500K，请缩小此图片</translation>
     </message>
     <message>
         <source>Unaccept string character!</source>
-        <translation type="unfinished"></translation>
+        <translation>包含不可接受的字符！</translation>
     </message>
     <message>
         <source>You must input of the greater than 10 value!</source>
-        <translation type="unfinished"></translation>
+        <translation>必须输入大于 10 的值！</translation>
     </message>
 </context>
 <context>
     <name>halyard::ProgramEditor</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>排程</translation>
     </message>
     <message>
         <source>Please Select the Group</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组</translation>
     </message>
     <message>
         <source>The events of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>节目的事件</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Add an event to the program</source>
-        <translation type="unfinished"></translation>
+        <translation>向节目添加事件</translation>
     </message>
     <message>
         <source>EDIT</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Edit the selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑所选事件</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete the selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选事件</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>时钟</translation>
     </message>
     <message>
         <source>Show a clock on the players&apos; screens</source>
-        <translation type="unfinished"></translation>
+        <translation>在播放器屏幕上显示时钟</translation>
     </message>
     <message>
         <source>Update the players&apos; programs or send them instant messages</source>
-        <translation type="unfinished"></translation>
+        <translation>更新播放器的节目，或向播放器发送即时消息</translation>
     </message>
     <message>
         <source>Select a group to open its schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分组以打开其排程</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Drop media from the library here to play it in the selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>将媒体从媒体库拖放到此处，即可在所选时段播放</translation>
     </message>
     <message>
         <source>Update Message Mode Not Allow To Edit The Group!</source>
-        <translation type="unfinished"></translation>
+        <translation>即时消息模式下不允许编辑分组！</translation>
     </message>
     <message>
         <source>Time Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>时段</translation>
     </message>
     <message>
         <source>Event Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>事件时段</translation>
     </message>
     <message>
         <source>Please select the event</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择事件</translation>
     </message>
 </context>
 <context>
     <name>rs232::CAddIndexDlg</name>
     <message>
         <source>Simple Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>简单设置</translation>
     </message>
     <message>
         <source>Custom Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义设置</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Gap to border</source>
-        <translation type="unfinished"></translation>
+        <translation>边距</translation>
     </message>
     <message>
         <source>X-Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X 坐标</translation>
     </message>
     <message>
         <source>Y-Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 坐标</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Alpha Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha 混合</translation>
     </message>
     <message>
         <source>Add a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片</translation>
     </message>
     <message>
         <source>Pic Files (*.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件 (*.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>rs232::CRS232Dlg</name>
     <message>
         <source>RS232 Index Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 索引编辑器</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>读取</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>宽</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>Client IP</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器 IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率</translation>
     </message>
     <message>
         <source>RS232 Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 播放器 ID</translation>
     </message>
     <message>
         <source>Dis-connect</source>
-        <translation type="unfinished"></translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>Copying the picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在复制图片...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>
