@@ -81,4 +81,23 @@ TEST(LanguageModule, MissingOrUnknownMeansEnglish)
     EXPECT_EQ(quitText(), QString::fromUtf8("退出"));
 }
 
+// With a shipped module, Qt's own texts (standard buttons) follow the language.
+TEST(LanguageModule, QtOwnTextsFollowTheShippedModule)
+{
+    QTemporaryDir empty;
+    tessel::ConsoleFolder::SetHome(empty.path().toStdString());
+    tessel::ConsoleFolder::SetDataFolder(APP_TEST_SHIPPED_DIR);
+    {
+        CLanguageModule module;
+        ASSERT_TRUE(module.Load("Japan"));
+        EXPECT_TRUE(module.QtTranslated());
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8("キャンセル"));
+        EXPECT_EQ(quitText(), QString::fromUtf8("終了"));
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    tessel::ConsoleFolder::SetHome({});
+    tessel::ConsoleFolder::SetDataFolder({});
+}
+
 } // namespace
