@@ -431,11 +431,11 @@ Replace it?</source>
     <name>corvane::CExAddText</name>
     <message>
         <source>Set Font</source>
-        <translation>フォント</translation>
+        <translation>フォント設定</translation>
     </message>
     <message>
         <source>Set BgColor</source>
-        <translation>背景色</translation>
+        <translation>背景色設定</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -2148,7 +2148,7 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     </message>
     <message>
         <source>Update Message Mode Not Allow To Edit The Group!</source>
-        <translation>更新 / メッセージモードではグループを編集できません。</translation>
+        <translation>インスタントメッセージモードではグループを編集できません。</translation>
     </message>
     <message>
         <source>Time Slot</source>
