@@ -103,7 +103,8 @@ void CChangePasswdDlg::onOk()
     if (result.message != kMsgNone) {
         const QString text = StringTable::Has(result.message)
                                  ? StringTable::Text(result.message)
-                                 : tr(LoginMessageText(result.message));
+                                 : QCoreApplication::translate(StringTable::Context,
+                                                               LoginMessageText(result.message));
         Prompts::Tell(text);
     }
     if (result.end == LoginChecks::End::Ok) {

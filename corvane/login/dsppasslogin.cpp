@@ -101,8 +101,10 @@ bool CDspPassLogin::Prepare()
 void CDspPassLogin::apply(const LoginChecks::Result& result)
 {
     if (result.message != kMsgNone) {
-        QString text = StringTable::Has(result.message) ? StringTable::Text(result.message)
-                                                        : tr(LoginMessageText(result.message));
+        QString text = StringTable::Has(result.message)
+                           ? StringTable::Text(result.message)
+                           : QCoreApplication::translate(StringTable::Context,
+                                                         LoginMessageText(result.message));
         if (result.message == kMsgLastLogin) {
             text += QLatin1Char('\n') + QString::fromStdString(result.lastLogin);
         }

@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kValueSize = 128;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("corvane::CNetConfigDlg", text);
-}
-
 std::string trimmed(const char* text)
 {
     std::string value(text);

@@ -3,6 +3,7 @@
 #include "corvane/corvane_export.h"
 #include "tessel/protocol/dsp.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,8 @@ struct ZoneChoice
 // widget and no connection; every message goes through the prompts seam.
 class CORVANE_API CNetConfig
 {
+    Q_DECLARE_TR_FUNCTIONS(corvane::CNetConfig)
+
 public:
     enum class ReadResult
     {

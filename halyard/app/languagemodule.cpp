@@ -3,6 +3,7 @@
 #include "tessel/config/consolefolder.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace halyard {
@@ -22,13 +23,37 @@ QString CLanguageModule::ModuleName(const QString& language)
     return {};
 }
 
+namespace {
+
+// The locale of Qt's own translation that goes with a module.
+QString qtLocale(const QString& module)
+{
+    if (module == QLatin1String("JapaHalyard")) {
+        return QStringLiteral("ja");
+    }
+    return module == QLatin1String("chinaHalyard") ? QStringLiteral("zh_CN")
+                                                   : QStringLiteral("zh_TW");
+}
+
+} // namespace
+
 CLanguageModule::CLanguageModule() = default;
 
 CLanguageModule::~CLanguageModule()
 {
+    unload();
+}
+
+void CLanguageModule::unload()
+{
     if (translator_) {
         QCoreApplication::removeTranslator(translator_.get());
     }
+    if (qtTranslator_) {
+        QCoreApplication::removeTranslator(qtTranslator_.get());
+    }
+    translator_.reset();
+    qtTranslator_.reset();
 }
 
 bool CLanguageModule::Load(const QString& language)
@@ -43,8 +68,14 @@ bool CLanguageModule::Load(const QString& language)
     if (path.isEmpty() || !translator->load(path)) {
         return false;
     }
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_.get());
+    unload();
+    // Qt's own texts follow when the system has them (qt6-translations-l10n);
+    // installed first, so the console's module wins where both translate.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + qtLocale(name),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qtTranslator_ = std::move(qt);
+        QCoreApplication::installTranslator(qtTranslator_.get());
     }
     translator_ = std::move(translator);
     QCoreApplication::installTranslator(translator_.get());

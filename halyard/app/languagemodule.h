@@ -28,9 +28,14 @@ public:
     bool Load(const QString& language);
     // The file in use, empty when none.
     const QString& FilePath() const { return filePath_; }
+    // Whether Qt's own texts (standard buttons and dialogs) are translated too.
+    bool QtTranslated() const { return qtTranslator_ != nullptr; }
 
 private:
+    void unload();
+
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
     QString filePath_;
 };
 

@@ -558,15 +558,15 @@ void CConsoleDlg::registerTooltips()
     {
         int id;
         const char* text;
-    } tips[] = {{ctrl::EditGroup, "Edit the group"},
-                {ctrl::DeleteGroup, "Delete the group"},
-                {ctrl::GroupLogReports, "Get group log reports"},
-                {ctrl::ClientStatus, "Get clients status"},
-                {ctrl::MoveUp, "Move playing file up"},
-                {ctrl::MoveDown, "Move playing file down"},
-                {ctrl::DeleteEntry, "Delete the playing file"},
-                {ctrl::Play, "Play"},
-                {ctrl::Pause, "Pause"}};
+    } tips[] = {{ctrl::EditGroup, QT_TR_NOOP("Edit the group")},
+                {ctrl::DeleteGroup, QT_TR_NOOP("Delete the group")},
+                {ctrl::GroupLogReports, QT_TR_NOOP("Get group log reports")},
+                {ctrl::ClientStatus, QT_TR_NOOP("Get clients status")},
+                {ctrl::MoveUp, QT_TR_NOOP("Move playing file up")},
+                {ctrl::MoveDown, QT_TR_NOOP("Move playing file down")},
+                {ctrl::DeleteEntry, QT_TR_NOOP("Delete the playing file")},
+                {ctrl::Play, QT_TR_NOOP("Play")},
+                {ctrl::Pause, QT_TR_NOOP("Pause")}};
     for (const auto& tip : tips) {
         if (QWidget* widget = Control(tip.id)) {
             widget->setToolTip(tr(tip.text));

@@ -15,11 +15,6 @@ namespace halyard {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("halyard::CConsoleDlg", text);
-}
-
 std::string appTitle()
 {
     return "Vexodesk";

@@ -2,6 +2,7 @@
 
 #include "halyard/programs/layouttable.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ namespace halyard {
 // and the questions before quitting. The window shows what this decides.
 class CConsoleModel
 {
+    Q_DECLARE_TR_FUNCTIONS(halyard::CConsoleModel)
+
 public:
     enum class Mode
     {

@@ -32,19 +32,15 @@ constexpr int kWordBuffer = 32;
 constexpr long long kPixelLimit = 1560000; // 1300 x 1200
 constexpr int kDropPause = 1000;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("halyard::CMediaList", text);
-}
-
 void tell(const QString& text, const QString& caption = corvane::Prompts::ApplicationTitle())
 {
     corvane::Prompts::Tell(text, caption);
 }
 
+// text is marked with QT_TRANSLATE_NOOP in the class's context.
 void warn(const char* text)
 {
-    tell(tr(text), tr("Warning"));
+    tell(MediaLibraryStore::tr(text), StringTable::Text(3));
 }
 
 const char* const kFolders[] = {"video", "pic", "txt"};
@@ -344,12 +340,13 @@ bool MediaLibraryStore::ImportPicture(const std::string& source)
     QImageReader reader(QString::fromStdString(source));
     const QImage image = reader.read();
     if (image.isNull()) {
-        warn("Can't open the image file!");
+        warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore", "Can't open the image file!"));
         return false;
     }
     const long long pixels = static_cast<long long>(image.width()) * image.height();
     if (pixels > kPixelLimit) {
-        warn("The picture size is over the limation 1300x1200");
+        warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore",
+                               "The picture size is over the limation 1300x1200"));
         return false;
     }
     const std::string index = NextMediaIndex(IndexFile(Picture));
@@ -388,7 +385,7 @@ bool MediaLibraryStore::ImportMessage(const std::string& textFile,
     }
     std::uint64_t bytes = 0;
     if (!fileSize(picture, bytes)) {
-        warn("Can't find the message file!");
+        warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore", "Can't find the message file!"));
         return false;
     }
     records_[Message].push_back(
@@ -413,10 +410,11 @@ bool MediaLibraryStore::addVideo(const std::string& path, Origin origin)
     std::string sound = audio.data();
     if (format == "null") {
         if (origin == Origin::Drop) {
-            warn("Video Format not Supported");
+            warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore", "Video Format not Supported"));
             return false;
         }
-        warn("The Video Format may not be supported!");
+        warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore",
+                               "The Video Format may not be supported!"));
         if (extension != "vob") {
             return false;
         }
@@ -430,7 +428,8 @@ bool MediaLibraryStore::addVideo(const std::string& path, Origin origin)
         return false;
     }
     if (sound == "pcm") {
-        warn("The Audio Format is not supported(PCM)!");
+        warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore",
+                               "The Audio Format is not supported(PCM)!"));
         return false;
     }
     if (format == "mpeg2" && sound == "ac3") {
@@ -528,7 +527,7 @@ bool MediaLibraryStore::NewMessage(const std::string& fileName, const std::strin
         if (fd >= 0) {
             ::unlink(temporary.c_str());
         }
-        warn("Create temporary file error!!");
+        warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore", "Create temporary file error!!"));
         return false;
     }
     const bool imported = ImportMessage(temporary, LibraryFolder() + "/" + fileName);

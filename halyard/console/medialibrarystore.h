@@ -2,6 +2,8 @@
 
 #include "halyard/console/mediafilecopy.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <functional>
 #include <map>
@@ -16,6 +18,8 @@ namespace halyard {
 // Every change is written through to its index file at once (atomically).
 class MediaLibraryStore
 {
+    Q_DECLARE_TR_FUNCTIONS(halyard::MediaLibraryStore)
+
 public:
     enum Kind
     {

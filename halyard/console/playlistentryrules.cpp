@@ -10,11 +10,6 @@ namespace halyard {
 
 namespace {
 
-std::string tr(const char* text)
-{
-    return QCoreApplication::translate("halyard::CConsoleDlg", text).toStdString();
-}
-
 ListCmd entry(const char* command, const std::string& name)
 {
     ListCmd record;
@@ -78,18 +73,21 @@ std::optional<PlayListEntryRules::Refusal> PlayListEntryRules::CheckPicture(cons
     std::error_code error;
     const auto bytes = std::filesystem::file_size(path, error);
     if (!size.isValid() || error) {
-        return Refusal{tr("The file not exist in media database"), tr("information")};
+        return Refusal{tr("The file not exist in media database").toStdString(),
+                       tr("information").toStdString()};
     }
     const long long pixels = static_cast<long long>(size.width()) * size.height();
     if (target == PictureList ? pixels > PictureListPixels : pixels > VideoListPixels) {
-        return Refusal{target == PictureList
-                           ? tr("Please down scale this picture to fit size:Max HxW<512*768")
-                           : tr("Please down scale this picture to fit size:Max HxW<1300*1200"),
-                       tr("Warning")};
+        return Refusal{
+            target == PictureList
+                ? tr("Please down scale this picture to fit size:Max HxW<512*768").toStdString()
+                : tr("Please down scale this picture to fit size:Max HxW<1300*1200").toStdString(),
+            tr("Warning").toStdString()};
     }
     if (static_cast<long long>(bytes) > PictureBytes) {
-        return Refusal{tr("File size is over than 500K,please down scale this picture"),
-                       tr("Warning")};
+        return Refusal{
+            tr("File size is over than 500K,please down scale this picture").toStdString(),
+            tr("Warning").toStdString()};
     }
     return std::nullopt;
 }
@@ -141,10 +139,10 @@ bool PlayListEntryRules::IsExactDecimal(const std::string& text)
 std::optional<std::string> PlayListEntryRules::CheckTime(const std::string& text)
 {
     if (!IsExactDecimal(text)) {
-        return tr("Unaccept string character!");
+        return tr("Unaccept string character!").toStdString();
     }
     if (std::atoi(text.c_str()) < 10) {
-        return tr("You must input of the greater than 10 value!");
+        return tr("You must input of the greater than 10 value!").toStdString();
     }
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include "tessel/lists/listcmd.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@ namespace halyard {
 // the parameters a new entry starts with, and how the settings fields read.
 class PlayListEntryRules
 {
+    Q_DECLARE_TR_FUNCTIONS(halyard::PlayListEntryRules)
+
 public:
     // List kinds, as the schedule control numbers them.
     enum List

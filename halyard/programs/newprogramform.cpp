@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr int kCoverQuestion = 13;
 
-QString Text(const char* source)
-{
-    return QCoreApplication::translate("NewProgramForm", source);
-}
-
 bool Accepted(QChar c)
 {
     return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
@@ -91,7 +86,7 @@ bool NewProgramForm::SetName(const std::string& name)
     if (typed.size() <= kMaxName) {
         return false;
     }
-    corvane::Prompts::Tell(Text("the size of name is too long"));
+    corvane::Prompts::Tell(tr("the size of name is too long"));
     name_ = typed.left(kMaxName).toStdString();
     return true;
 }
@@ -146,7 +141,7 @@ bool NewProgramForm::Commit()
     const QString name = QString::fromStdString(name_);
     for (QChar c : name) {
         if (!Accepted(c)) {
-            corvane::Prompts::Tell(Text("Unaccept character '%1'").arg(c));
+            corvane::Prompts::Tell(tr("Unaccept character '%1'").arg(c));
             SetName({});
             return false;
         }
@@ -155,11 +150,11 @@ bool NewProgramForm::Commit()
         delay2_ = "2";
     }
     if (ProgramSetup::Number(delay1_) < 20) {
-        corvane::Prompts::Tell(Text("You must input of the greater than 20 value!"));
+        corvane::Prompts::Tell(tr("You must input of the greater than 20 value!"));
         return false;
     }
     if (name.size() < kMinName) {
-        corvane::Prompts::Tell(Text("Please input a name or your name too short!"));
+        corvane::Prompts::Tell(tr("Please input a name or your name too short!"));
         return false;
     }
     int layout = state_.layout;
@@ -188,7 +183,7 @@ bool NewProgramForm::Commit()
         // The window would go on to open a program that is not there and
         // delete its group.
         corvane::Prompts::Tell(
-            Text("The program \"%1\" could not be created in %2.")
+            tr("The program \"%1\" could not be created in %2.")
                 .arg(QString::fromStdString(name_), QString::fromStdString(root_ + "programs")));
         return false;
     }
@@ -208,7 +203,7 @@ bool NewProgramForm::Change(const ProgramSetup::Settings& settings, const std::s
     // other's settings: such a name is refused.
     if (name_ != state_.currentName && nameTaken_) {
         corvane::Prompts::Tell(
-            Text("The name \"%1\" is used by another program. Please choose another name.")
+            tr("The name \"%1\" is used by another program. Please choose another name.")
                 .arg(QString::fromStdString(name_)));
         return false;
     }
@@ -218,7 +213,7 @@ bool NewProgramForm::Change(const ProgramSetup::Settings& settings, const std::s
     if (!ProgramSetup::ScaleLayout(layouts_, settings.layout, settings.width, settings.height,
                                    regions)) {
         corvane::Prompts::Tell(
-            Text("The layout %1 has no usable line in newProCon.ini.").arg(settings.layout));
+            tr("The layout %1 has no usable line in newProCon.ini.").arg(settings.layout));
         return false;
     }
     if (name_ != state_.currentName) {
@@ -227,7 +222,7 @@ bool NewProgramForm::Change(const ProgramSetup::Settings& settings, const std::s
         if (error) {
             // Going on would write the settings into no folder and leave the
             // group pointing at a program that is not there.
-            corvane::Prompts::Tell(Text("The program \"%1\" could not be renamed to \"%2\".")
+            corvane::Prompts::Tell(tr("The program \"%1\" could not be renamed to \"%2\".")
                                        .arg(QString::fromStdString(state_.currentName),
                                             QString::fromStdString(name_)));
             return false;

@@ -3,6 +3,7 @@
 #include "halyard/programs/layouttable.h"
 #include "halyard/programs/openprogramstate.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,8 @@ class ProgramSetupHost;
 // through the prompts seam; the dialog only mirrors the fields.
 class NewProgramForm
 {
+    Q_DECLARE_TR_FUNCTIONS(halyard::NewProgramForm)
+
 public:
     enum Mode
     {

@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,112 @@ TEST_F(ConsoleStart, EnglishLoadsNoTranslation)
     });
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(quitText, QStringLiteral("Quit"));
+}
+
+// The shipped language modules, as the build tree's data folder holds them.
+struct ShippedLanguage
+{
+    int loginIndex; // entry of the login's language box
+    const char* module;
+    // The texts the main window must show; null: whatever the module holds.
+    const char* groupBox;
+    const char* button;
+    const char* question;
+};
+
+void PrintTo(const ShippedLanguage& language, std::ostream* out)
+{
+    *out << language.module;
+}
+
+// What the main window showed before the operator quit.
+struct MainWindowTexts
+{
+    QString groupBox;
+    QString button;
+    std::string question;
+};
+
+class ShippedTranslation : public ConsoleStart,
+                           public ::testing::WithParamInterface<ShippedLanguage>
+{
+protected:
+    ShippedTranslation() { tessel::ConsoleFolder::SetDataFolder(APP_TEST_SHIPPED_DIR); }
+    ~ShippedTranslation() override { tessel::ConsoleFolder::SetDataFolder({}); }
+
+    // Logs in with the language, reads the texts of the main window and quits.
+    MainWindowTexts runWith(int language)
+    {
+        firstRun("secret", language);
+        MainWindowTexts shown;
+        op.On("consoleDlg", [&shown](QDialog& d) {
+            auto* window = static_cast<halyard::CConsoleDlg*>(&d);
+            auto* panel = window->findChild<QGroupBox*>("programPanel");
+            auto* quit = qobject_cast<QAbstractButton*>(window->Control(halyard::ctrl::Quit));
+            ASSERT_NE(panel, nullptr);
+            ASSERT_NE(quit, nullptr);
+            shown.groupBox = panel->title();
+            shown.button = quit->text();
+            quit->click(); // the quit question is answered OK
+        });
+        EXPECT_EQ(run(), 0);
+        EXPECT_TRUE(op.Done());
+        if (!prompts.Texts().empty()) {
+            shown.question = prompts.Texts().back();
+        }
+        return shown;
+    }
+};
+
+// The built-in texts the cases compare against, with their contexts.
+constexpr const char* kGroupBoxContext = "halyard::CConsoleDlg";
+constexpr const char* kGroupBoxText = "Program";
+constexpr const char* kButtonContext = "halyard::CConsoleDlg";
+constexpr const char* kButtonText = "Quit";
+constexpr const char* kQuestionContext = "halyard::CConsoleModel";
+constexpr const char* kQuestionText = "Are you sure to quit Vexo!?";
+
+TEST_P(ShippedTranslation, MainWindowShowsTheChosenLanguage)
+{
+    const ShippedLanguage& language = GetParam();
+    const QString qm = QStringLiteral(APP_TEST_SHIPPED_DIR "/") + language.module + ".qm";
+    QTranslator module;
+    ASSERT_TRUE(module.load(qm)) << qm.toStdString();
+    QString groupBox = module.translate(kGroupBoxContext, kGroupBoxText);
+    QString button = module.translate(kButtonContext, kButtonText);
+    QString question = module.translate(kQuestionContext, kQuestionText);
+    if (language.groupBox != nullptr) {
+        EXPECT_EQ(groupBox, QString::fromUtf8(language.groupBox));
+        EXPECT_EQ(button, QString::fromUtf8(language.button));
+        EXPECT_EQ(question, QString::fromUtf8(language.question));
+    } else if (groupBox.isEmpty() || button.isEmpty() || question.isEmpty()) {
+        // The module's translations come from another branch.
+        GTEST_SKIP() << language.module << ".qm does not translate these texts yet";
+    }
+    ASSERT_NE(groupBox, QString::fromLatin1(kGroupBoxText));
+    ASSERT_NE(button, QString::fromLatin1(kButtonText));
+    ASSERT_NE(question, QString::fromLatin1(kQuestionText));
+
+    const MainWindowTexts shown = runWith(language.loginIndex);
+    EXPECT_EQ(shown.groupBox, groupBox);
+    EXPECT_EQ(shown.button, button);
+    EXPECT_EQ(shown.question, question.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ShippedTranslation,
+    ::testing::Values(ShippedLanguage{1, "JapaHalyard", "プログラム", "終了",
+                                      "Vexo を終了しますか？"},
+                      ShippedLanguage{2, "chinaHalyard", nullptr, nullptr, nullptr},
+                      ShippedLanguage{3, "taiwanHalyard", nullptr, nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.module); });
+
+TEST_F(ShippedTranslation, EnglishShowsTheBuiltInTexts)
+{
+    const MainWindowTexts shown = runWith(0);
+    EXPECT_EQ(shown.groupBox, QString::fromLatin1(kGroupBoxText));
+    EXPECT_EQ(shown.button, QString::fromLatin1(kButtonText));
+    EXPECT_EQ(shown.question, kQuestionText);
 }
 
 } // namespace

@@ -46,10 +46,12 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
     const QDir root(prefix.path());
-    for (const char* file : {"bin/halyard", "share/applications/halyard.desktop",
-                             "share/icons/hicolor/scalable/apps/halyard.svg",
-                             "share/icons/hicolor/256x256/apps/halyard.png",
-                             "share/halyard/newProCon.ini", "share/halyard/type/type1.bmp"}) {
+    for (const char* file :
+         {"bin/halyard", "share/applications/halyard.desktop",
+          "share/icons/hicolor/scalable/apps/halyard.svg",
+          "share/icons/hicolor/256x256/apps/halyard.png", "share/halyard/newProCon.ini",
+          "share/halyard/type/type1.bmp", "share/halyard/JapaHalyard.qm",
+          "share/halyard/chinaHalyard.qm", "share/halyard/taiwanHalyard.qm"}) {
         EXPECT_TRUE(QFileInfo(root.filePath(file)).isFile()) << file;
     }
     QFile desktop(root.filePath("share/applications/halyard.desktop"));

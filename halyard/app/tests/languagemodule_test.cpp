@@ -1,4 +1,6 @@
 #include "halyard/app/languagemodule.h"
+#include "halyard/console/consolemodel.h"
+#include "halyard/console/playlistentryrules.h"
 #include "tessel/config/consolefolder.h"
 
 #include <QCoreApplication>
@@ -79,6 +81,29 @@ TEST(LanguageModule, MissingOrUnknownMeansEnglish)
     EXPECT_EQ(quitText(), QStringLiteral("Quit"));
     ASSERT_TRUE(module.Load("Chinese (Simplified)"));
     EXPECT_EQ(quitText(), QString::fromUtf8("退出"));
+}
+
+// With a shipped module, Qt's own texts (standard buttons) follow the language.
+TEST(LanguageModule, QtOwnTextsFollowTheShippedModule)
+{
+    QTemporaryDir empty;
+    tessel::ConsoleFolder::SetHome(empty.path().toStdString());
+    tessel::ConsoleFolder::SetDataFolder(APP_TEST_SHIPPED_DIR);
+    {
+        CLanguageModule module;
+        ASSERT_TRUE(module.Load("Japan"));
+        EXPECT_TRUE(module.QtTranslated());
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8("キャンセル"));
+        EXPECT_EQ(quitText(), QString::fromUtf8("終了"));
+        // Classes without Q_OBJECT look their texts up where lupdate put them.
+        EXPECT_EQ(halyard::CConsoleModel::ModeItems().value(0), QString::fromUtf8(" 一括更新"));
+        EXPECT_EQ(halyard::PlayListEntryRules::CheckTime("1x").value_or(""),
+                  "使用できない文字が含まれています。");
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    tessel::ConsoleFolder::SetHome({});
+    tessel::ConsoleFolder::SetDataFolder({});
 }
 
 } // namespace
