@@ -239,6 +239,10 @@
         <source>Operation failed!</source>
         <translation>操作失败！</translation>
     </message>
+    <message>
+        <source>The new password could not be saved.</source>
+        <translation>无法保存新密码。</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CChangePasswdDlg</name>
@@ -1493,6 +1497,22 @@ or the function may not be supported!!</source>
         <source>Event Slot</source>
         <translation>事件时段</translation>
     </message>
+    <message>
+        <source>Edit the group</source>
+        <translation>编辑分组</translation>
+    </message>
+    <message>
+        <source>Delete the group</source>
+        <translation>删除分组</translation>
+    </message>
+    <message>
+        <source>Get group log reports</source>
+        <translation>获取分组日志报告</translation>
+    </message>
+    <message>
+        <source>Get clients status</source>
+        <translation>获取播放器状态</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CConsoleModel</name>
@@ -1956,6 +1976,69 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source> is not exist,so it will be clear from list</source>
         <translation> 不存在，将从列表中清除</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the image file!</source>
+        <translation>无法打开图片文件！</translation>
+    </message>
+    <message>
+        <source>The picture size is over the limation 1300x1200</source>
+        <translation>图片尺寸超过 1300x1200 的限制</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find the message file!</source>
+        <translation>找不到消息文件！</translation>
+    </message>
+    <message>
+        <source>Video Format not Supported</source>
+        <translation>不支持该视频格式</translation>
+    </message>
+    <message>
+        <source>The Video Format may not be supported!</source>
+        <translation>该视频格式可能不受支持！</translation>
+    </message>
+    <message>
+        <source>The Audio Format is not supported(PCM)!</source>
+        <translation>不支持该音频格式（PCM）！</translation>
+    </message>
+    <message>
+        <source>Create temporary file error!!</source>
+        <translation>创建临时文件出错！！</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::NewProgramForm</name>
+    <message>
+        <source>the size of name is too long</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>Unaccept character &apos;%1&apos;</source>
+        <translation>不允许使用字符“%1”</translation>
+    </message>
+    <message>
+        <source>You must input of the greater than 20 value!</source>
+        <translation>请输入大于 20 的数值！</translation>
+    </message>
+    <message>
+        <source>Please input a name or your name too short!</source>
+        <translation>请输入名称，或名称过短！</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; could not be created in %2.</source>
+        <translation>无法在 %2 中创建节目“%1”。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used by another program. Please choose another name.</source>
+        <translation>名称“%1”已被其他节目使用，请另选一个名称。</translation>
+    </message>
+    <message>
+        <source>The layout %1 has no usable line in newProCon.ini.</source>
+        <translation>newProCon.ini 中没有布局 %1 的可用行。</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; could not be renamed to &quot;%2&quot;.</source>
+        <translation>无法将节目“%1”重命名为“%2”。</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,10 @@
         <source>Operation failed!</source>
         <translation>操作失敗！</translation>
     </message>
+    <message>
+        <source>The new password could not be saved.</source>
+        <translation>無法儲存新密碼。</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CChangePasswdDlg</name>
@@ -1493,6 +1497,22 @@ or the function may not be supported!!</source>
         <source>Event Slot</source>
         <translation>事件時段</translation>
     </message>
+    <message>
+        <source>Edit the group</source>
+        <translation>編輯群組</translation>
+    </message>
+    <message>
+        <source>Delete the group</source>
+        <translation>刪除群組</translation>
+    </message>
+    <message>
+        <source>Get group log reports</source>
+        <translation>取得群組播放記錄報告</translation>
+    </message>
+    <message>
+        <source>Get clients status</source>
+        <translation>取得播放器狀態</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CConsoleModel</name>
@@ -1956,6 +1976,69 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source> is not exist,so it will be clear from list</source>
         <translation> 不存在，將從清單中移除</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the image file!</source>
+        <translation>無法開啟圖片檔案！</translation>
+    </message>
+    <message>
+        <source>The picture size is over the limation 1300x1200</source>
+        <translation>圖片尺寸超過 1300x1200 的限制</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find the message file!</source>
+        <translation>找不到訊息檔案！</translation>
+    </message>
+    <message>
+        <source>Video Format not Supported</source>
+        <translation>不支援此視訊格式</translation>
+    </message>
+    <message>
+        <source>The Video Format may not be supported!</source>
+        <translation>此視訊格式可能不受支援！</translation>
+    </message>
+    <message>
+        <source>The Audio Format is not supported(PCM)!</source>
+        <translation>不支援此音訊格式（PCM）！</translation>
+    </message>
+    <message>
+        <source>Create temporary file error!!</source>
+        <translation>建立暫存檔案時發生錯誤！</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::NewProgramForm</name>
+    <message>
+        <source>the size of name is too long</source>
+        <translation>名稱過長</translation>
+    </message>
+    <message>
+        <source>Unaccept character &apos;%1&apos;</source>
+        <translation>不允許使用字元「%1」</translation>
+    </message>
+    <message>
+        <source>You must input of the greater than 20 value!</source>
+        <translation>請輸入大於 20 的數值！</translation>
+    </message>
+    <message>
+        <source>Please input a name or your name too short!</source>
+        <translation>請輸入名稱，或名稱過短！</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; could not be created in %2.</source>
+        <translation>無法在 %2 中建立節目「%1」。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used by another program. Please choose another name.</source>
+        <translation>名稱「%1」已被其他節目使用，請另選名稱。</translation>
+    </message>
+    <message>
+        <source>The layout %1 has no usable line in newProCon.ini.</source>
+        <translation>newProCon.ini 中沒有版面配置 %1 的可用行。</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; could not be renamed to &quot;%2&quot;.</source>
+        <translation>無法將節目「%1」重新命名為「%2」。</translation>
     </message>
 </context>
 <context>
