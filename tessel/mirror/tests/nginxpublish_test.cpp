@@ -2,6 +2,7 @@
 // loopback, serving a mirror of the workspace: every file the players fetch
 // comes from nginx, none from the console.
 
+#include "corvane/publish/tests/shopprogram.h"
 #include "tessel/lists/tests/tempfolder.h"
 #include "tessel/mirror/nginxconfig.h"
 #include "tools/dsp-sim/dspsimulator.h"
@@ -29,16 +30,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::string Bytes(std::size_t size, unsigned seed)
-{
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        bytes[i] = static_cast<char>(seed >> 16);
-    }
-    return bytes;
-}
-
 class NginxPublish : public ::testing::Test
 {
 protected:
@@ -51,36 +42,10 @@ protected:
         }
         webPort = FreePort();
         // The players are told ServerIP:WEB_PORT, where nginx listens.
-        const std::string base = "127.0.0.1:" + std::to_string(webPort);
-        home.write("config.ini", "[Local]\r\nWEB_PORT=" + std::to_string(webPort) +
-                                     "\r\n[Server_IP]\r\nServer_IP_MODE=Advanced\r\n"
-                                     "ServerIP=127.0.0.1\r\n");
-        media = {{"media_db/video/01261218101500.mpg", Bytes(300000, 1)},
-                 {"media_db/pic/02261218101600.jpg", Bytes(20000, 2)},
-                 {"media_db/txt/03261218101700.jpg", Bytes(5000, 3)}};
-        for (const auto& [path, bytes] : media) {
-            home.write(path, bytes);
-        }
-        const std::string mediaBase = base + "/media_db";
-        lists = {
-            {"orderlist", "BASEURL " + mediaBase + "\r\n01261218101500.mpg 300000 " + mediaBase +
-                              "/video/01261218101500.mpg\r\n02261218101600.jpg 20000 " + mediaBase +
-                              "/pic/02261218101600.jpg\r\n03261218101700.jpg 5000 " + mediaBase +
-                              "/txt/03261218101700.jpg\r\n"},
-            {"slist", "default movie_list=list_video message1_list=list_txt "
-                      "image1_list=list_pic instmsg_list=list_im\r\nweekly=1111111\r\n"
-                      "timeslot st=08:00:00 et=12:29:59 movie_list=video080000 "
-                      "message1_list=msg080000 image1_list=pic080000 pl=2\r\n"},
-            {"list_video", ""},
-            {"list_txt", ""},
-            {"list_pic", ""},
-            {"list_im", ""},
-            {"video080000", "video f=01261218101500.mpg x=0 y=0 w=640 h=360 l=0 p=0\r\n"},
-            {"msg080000", "msg f=03261218101700.jpg x=0 y=360 w=640 h=40 l=0\r\n"},
-            {"pic080000", "pic f=02261218101600.jpg x=0 y=0 w=200 h=200 p=5\r\n"},
-            {"list_time", "CLOCK x=0 y=0\r\nCLOCK_ENABLE=n\r\n"},
-            {"config.ini", "[Display]\r\nLayout=1\r\n"},
-        };
+        const publishtest::ShopProgram shop("127.0.0.1:" + std::to_string(webPort));
+        shop.Write(home, webPort);
+        media = shop.media;
+        lists = shop.lists;
         std::string info;
         std::string group = "Shop";
         for (int i = 0; i < kPlayers; ++i) {
@@ -92,9 +57,6 @@ protected:
             info += "[" + name + "]\r\nSOCKET_PORT=" + std::to_string(sim->port()) + "\r\n";
             group += " " + name + "=127.0.0.1";
             sims.push_back(std::move(sim));
-        }
-        for (const auto& [name, bytes] : lists) {
-            home.write("programs/Shop/" + name, bytes);
         }
         home.write("programs/Shop/information.ini", info);
         home.write("Group.dsp", group + "\r\n");
@@ -133,8 +95,8 @@ protected:
     TempFolder web;
     std::string mirror;
     std::uint16_t webPort = 0;
-    std::vector<std::pair<std::string, std::string>> media;
-    std::vector<std::pair<std::string, std::string>> lists;
+    publishtest::Files media;
+    publishtest::Files lists;
     std::vector<std::unique_ptr<dspsim::DspSimulator>> sims;
     std::unique_ptr<NginxSite> site;
 };
@@ -156,8 +118,10 @@ TEST_F(NginxPublish, EveryFileComesFromNginx)
     // Each player holds every list and media file byte for byte.
     for (int i = 0; i < kPlayers; ++i) {
         const fs::path folder = players.path() / ("p" + std::to_string(i));
-        for (const auto& [name, bytes] : lists) {
-            EXPECT_EQ(ReadFile((folder / "programs/Shop" / name).string()), bytes) << i << name;
+        for (const std::string& name : publishtest::ShopProgram::PublishedLists()) {
+            EXPECT_EQ(ReadFile((folder / "programs/Shop" / name).string()),
+                      ReadFile(home.file("programs/Shop/" + name)))
+                << i << name;
         }
         for (const auto& [path, bytes] : media) {
             EXPECT_TRUE(ReadFile((folder / path).string()) == bytes) << i << " " << path;
@@ -168,7 +132,7 @@ TEST_F(NginxPublish, EveryFileComesFromNginx)
     // nginx served each of them to every player; its log is written as each
     // answer ends, which may be a moment after the player has it.
     std::map<std::string, int> expected;
-    for (const auto& [name, bytes] : lists) {
+    for (const std::string& name : publishtest::ShopProgram::PublishedLists()) {
         expected["GET /programs/Shop/" + name] = kPlayers;
     }
     for (const auto& [path, bytes] : media) {
