@@ -154,7 +154,7 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
         transfer.Start(options.client, port, address, options.forceClear, messageOnly);
     if (outcome.handle == nullptr) {
         print(outcome.text);
-        if (messageOnly && outcome.succeeded) {
+        if (messageOnly && outcome.succeeded && options.ownServer) {
             WaitUntilServerQuiet();
         }
         if (outcome.connected) {
@@ -207,7 +207,9 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
             print(address + (ok ? " completed" : " failed"));
         });
         print("Instant Message Transfer Completed!");
-        WaitUntilServerQuiet();
+        if (options.ownServer) {
+            WaitUntilServerQuiet();
+        }
         return run.Failures().Empty() && run.Sent() > 0 ? ExitOk : ExitFailed;
     }
 

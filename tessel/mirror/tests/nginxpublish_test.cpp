@@ -154,4 +154,24 @@ TEST_F(NginxPublish, EveryFileComesFromNginx)
     }
 }
 
+TEST_F(NginxPublish, InstantMessagesComeFromNginxToo)
+{
+    home.write("registry.ini", "[Vexo]\r\nMessageMode=1\r\n");
+    ASSERT_EQ(Halyardctl("publish Shop --group Shop --no-file-server"), 0)
+        << ReadFile(web.file("out"));
+    EXPECT_NE(ReadFile(web.file("out")).find("Instant Message Transfer Completed!"),
+              std::string::npos);
+    // The players fetch after the command was taken: wait for nginx's log.
+    const std::map<std::string, int> expected = {
+        {"GET /programs/Shop/im_orderlist", kPlayers},
+        {"GET /programs/Shop/list_im", kPlayers},
+        {"GET /media_db/txt/03261218101700.jpg", kPlayers}};
+    std::map<std::string, int> served;
+    for (int wait = 0; wait < 250 && served != expected; ++wait) {
+        served = ServedFromLog();
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(served, expected);
+}
+
 } // namespace
