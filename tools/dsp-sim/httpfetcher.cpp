@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -244,7 +245,7 @@ void HttpFetcher::run(const std::shared_ptr<Job>& job)
     }
 
     // The lists first: they tell what else to fetch.
-    std::vector<std::string> more;
+    std::vector<std::pair<std::string, bool>> more; // location, is media
     int fetched = 0;
     for (const Wanted& list : lists) {
         bool missing = false;
@@ -259,11 +260,11 @@ void HttpFetcher::run(const std::shared_ptr<Job>& job)
         ++fetched;
         if (list.name.ends_with("orderlist")) {
             for (std::string& entry : OrderListEntries(stored)) {
-                more.push_back(std::move(entry));
+                more.emplace_back(std::move(entry), true);
             }
         } else if (list.name == "slist") {
             for (const std::string& name : ScheduleLists(stored)) {
-                more.push_back(job->location + "/" + name);
+                more.emplace_back(job->location + "/" + name, false);
             }
         }
     }
@@ -275,9 +276,9 @@ void HttpFetcher::run(const std::shared_ptr<Job>& job)
         m_progress.done = fetched;
         m_progress.total = fetched + static_cast<int>(more.size());
     }
-    for (const std::string& location : more) {
+    for (const auto& [location, media] : more) {
         bool missing = false;
-        if (fetch(job, location, missing).empty()) {
+        if (fetch(job, location, missing, !media || m_keepMedia).empty()) {
             finish(job, 1);
             return;
         }
@@ -291,7 +292,7 @@ void HttpFetcher::run(const std::shared_ptr<Job>& job)
 }
 
 std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::string& location,
-                               bool& missing)
+                               bool& missing, bool keep)
 {
     missing = false;
     Address address;
@@ -354,9 +355,12 @@ std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::strin
         }
     }
 
-    fs::create_directories(fs::path(stored).parent_path());
     const std::string partial = stored + ".part";
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    std::ofstream out;
+    if (keep) {
+        fs::create_directories(fs::path(stored).parent_path());
+        out.open(partial, std::ios::binary | std::ios::trunc);
+    }
     std::string head;
     bool inBody = false;
     long long expected = -1;
@@ -410,7 +414,9 @@ std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::strin
             body = head.data() + end + 4;
             bodySize = head.size() - end - 4;
         }
-        out.write(body, static_cast<std::streamsize>(bodySize));
+        if (keep) {
+            out.write(body, static_cast<std::streamsize>(bodySize));
+        }
         received += static_cast<long long>(bodySize);
         {
             std::lock_guard lock(m_mutex);
@@ -423,12 +429,20 @@ std::string HttpFetcher::fetch(const std::shared_ptr<Job>& job, const std::strin
             head.shrink_to_fit();
         }
     }
-    out.close();
-    const bool whole = inBody && !job->cancelled && out && (expected < 0 || received == expected);
+    if (keep) {
+        out.close();
+    }
+    const bool whole =
+        inBody && !job->cancelled && (!keep || out) && (expected < 0 || received == expected);
     std::error_code error;
     if (!whole) {
-        fs::remove(partial, error);
+        if (keep) {
+            fs::remove(partial, error);
+        }
         return {};
+    }
+    if (!keep) {
+        return stored;
     }
     fs::rename(partial, stored, error);
     return error ? std::string() : stored;

@@ -40,6 +40,9 @@ public:
 
     // The folder the files go to.
     const std::string& folder() const { return m_folder; }
+    // false: media files are fetched and counted but not stored (load runs
+    // with many players, whose disks would only slow the run down).
+    void setKeepMedia(bool keep) { m_keepMedia = keep; }
 
 private:
     struct Job;
@@ -47,10 +50,12 @@ private:
     // Downloads location into the folder; adds the bytes to the progress.
     // Gives the stored file's path, empty on failure (missing is set when the
     // server answered but had no such file).
-    std::string fetch(const std::shared_ptr<Job>& job, const std::string& location, bool& missing);
+    std::string fetch(const std::shared_ptr<Job>& job, const std::string& location, bool& missing,
+                      bool keep = true);
     void finish(const std::shared_ptr<Job>& job, int state);
 
     std::string m_folder;
+    std::atomic<bool> m_keepMedia{true};
     std::mutex m_startMutex; // one start at a time
     std::mutex m_mutex;      // guards the members below
     FetchProgress m_progress;

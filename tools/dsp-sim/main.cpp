@@ -43,7 +43,9 @@ void usage()
                  "  --oversized CODE  answer requests CODE with more than 4096 bytes\n"
                  "  --close-mid-reply CODE  stop half-way through the first reply to CODE\n"
                  "                    and close the connection\n"
-                 "  --content DIR     fetch published content over HTTP into DIR\n";
+                 "  --content DIR     fetch published content over HTTP into DIR (with\n"
+                 "                    --players, player I of the run into DIR/I)\n"
+                 "  --discard-media   fetch and count media files but store none\n";
 }
 
 bool toInt(const std::string& text, int& out)
@@ -84,8 +86,10 @@ struct PlayerSettings
     std::map<std::string, std::string> canned;
     std::optional<std::string> closeCode;
     std::optional<std::string> contentDir;
+    bool discardMedia = false;
 
-    void apply(dspsim::DspSimulator& sim) const
+    // player: its place in a run of --players, -1 when it runs alone.
+    void apply(dspsim::DspSimulator& sim, int player) const
     {
         if (key) {
             sim.setSecurity(true, *key);
@@ -118,7 +122,12 @@ struct PlayerSettings
             sim.closeDuringNextReply(*closeCode);
         }
         if (contentDir) {
-            sim.setContentFetcher(std::make_unique<dspsim::HttpFetcher>(*contentDir));
+            // Players of a run store apart, as real ones do: one folder
+            // would mix their half-fetched files.
+            auto fetcher = std::make_unique<dspsim::HttpFetcher>(
+                player < 0 ? *contentDir : *contentDir + "/" + std::to_string(player));
+            fetcher->setKeepMedia(!discardMedia);
+            sim.setContentFetcher(std::move(fetcher));
         }
     }
 };
@@ -155,7 +164,7 @@ bool startPlayers(Players& players, int count, int port, const std::string& addr
         for (int i = 0; i < count && failed < 0; ++i) {
             auto sim = std::make_unique<dspsim::DspSimulator>();
             sim->setAddress(address);
-            settings.apply(*sim);
+            settings.apply(*sim, count > 1 ? i : -1);
             const int wanted = i == 0 ? first : first + i;
             if (wanted > 65535 || !sim->start(static_cast<std::uint16_t>(wanted))) {
                 failed = wanted;
@@ -291,6 +300,8 @@ int main(int argc, char** argv)
                 return 64;
             }
             settings.contentDir = value;
+        } else if (arg == "--discard-media") {
+            settings.discardMedia = true;
         } else {
             std::cerr << "dsp-sim: unknown option " << arg << " (see --help)\n";
             return 64;

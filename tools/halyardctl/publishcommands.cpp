@@ -26,7 +26,7 @@ namespace halyardctl {
 namespace {
 
 constexpr const char* kUsage = "usage: publish NAME (--client IP [--port P] | --group G... | "
-                               "--local DEST) [--force-clear] [--web-port P]";
+                               "--local DEST) [--force-clear] [--web-port P] [--no-file-server]";
 
 void print(const std::string& text)
 {
@@ -113,6 +113,9 @@ struct Options
     std::string local;
     bool forceClear = false;
     int webPort = 0;
+    // Another web server (a mirror behind the server address) serves the
+    // players, perhaps on this machine and this port: ours stays off.
+    bool ownServer = true;
 };
 
 int Local(const Options& options, const corvane::TransferRequest& request)
@@ -151,7 +154,7 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
         transfer.Start(options.client, port, address, options.forceClear, messageOnly);
     if (outcome.handle == nullptr) {
         print(outcome.text);
-        if (messageOnly && outcome.succeeded) {
+        if (messageOnly && outcome.succeeded && options.ownServer) {
             WaitUntilServerQuiet();
         }
         if (outcome.connected) {
@@ -204,7 +207,9 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
             print(address + (ok ? " completed" : " failed"));
         });
         print("Instant Message Transfer Completed!");
-        WaitUntilServerQuiet();
+        if (options.ownServer) {
+            WaitUntilServerQuiet();
+        }
         return run.Failures().Empty() && run.Sent() > 0 ? ExitOk : ExitFailed;
     }
 
@@ -253,6 +258,8 @@ int Publish(const Invocation& invocation)
             options.local = args[++i];
         } else if (arg == "--force-clear") {
             options.forceClear = true;
+        } else if (arg == "--no-file-server") {
+            options.ownServer = false;
         } else if (arg == "--web-port" && hasValue) {
             options.webPort = tessel::CConsoleConfig::LeadingNumber(args[++i]);
             if (options.webPort < 1 || options.webPort > 65535) {
@@ -289,9 +296,11 @@ int Publish(const Invocation& invocation)
     const std::string key =
         invocation.options.key.empty() ? config.SecurityKey() : invocation.options.key;
 
-    // The players fetch from the console's own file server while the command runs.
+    // The players fetch from the console's own file server while the command runs,
+    // unless another server at the server address serves them.
     const tessel::ServerLogSink quiet = [](const std::string&) { g_lastRequest = NowMs(); };
-    if (tessel::DspStartWebServer(config.EffectiveRoot(), quiet,
+    if (options.ownServer &&
+        tessel::DspStartWebServer(config.EffectiveRoot(), quiet,
                                   static_cast<std::uint16_t>(request.webPort)) != 1) {
         return fail(ExitFailed,
                     "the file server could not start on port " + std::to_string(request.webPort));
@@ -299,7 +308,9 @@ int Publish(const Invocation& invocation)
     const int status = !options.client.empty()
                            ? Single(options, invocation, config, request, key, messageOnly)
                            : Groups(options, request, key, messageOnly);
-    tessel::DspStopWebServer(quiet);
+    if (options.ownServer) {
+        tessel::DspStopWebServer(quiet);
+    }
     return status;
 }
 
@@ -310,9 +321,10 @@ void registerPublishCommands(CommandRegistry& registry)
 {
     registry.add({"publish",
                   "publish NAME (--client IP [--port P] | --group G... | --local DEST) "
-                  "[--force-clear] [--web-port P]",
+                  "[--force-clear] [--web-port P] [--no-file-server]",
                   "send program NAME to one player or to every player of groups, or copy it to "
-                  "a folder; exit 0 when every player completed",
+                  "a folder; exit 0 when every player completed; --no-file-server when another "
+                  "web server at the server address serves the players",
                   false, Publish});
 }
 

@@ -1,12 +1,10 @@
 #include "tessel/mirror/nginxconfig.h"
 
 #include "httpclient.h"
+#include "nginxsite.h"
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,11 +14,11 @@
 
 namespace fs = std::filesystem;
 using namespace servertest;
+using namespace mirrortest;
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kNginx = "/usr/sbin/nginx";
 constexpr const char* kNotFoundBody =
     "<html><h1><body>HTTP/1.0 404 Object not found.</h1></body></html>\r\n";
 
@@ -34,81 +32,6 @@ std::string StatusLine(const std::string& answer)
 {
     return answer.substr(0, answer.find("\r\n"));
 }
-
-// nginx on a loopback port with the site halyardctl prints, every path of
-// its own inside the test folder.
-class NginxSite
-{
-public:
-    NginxSite(const std::string& work, const std::string& home, const std::string& root)
-        : m_work(work), m_port(FreePort())
-    {
-        fs::create_directories(work + "/nginx");
-        const std::string site = work + "/nginx/site.conf";
-        const std::string generate =
-            std::string(HALYARDCTL_PATH) + " --home " + home +
-            " web-config nginx --listen 127.0.0.1:" + std::to_string(m_port) + " --root " + root +
-            " --access-log " + AccessLog() + " > " + site;
-        m_generated = RunShell(generate) == 0;
-        // Workers run as the current user: root would hand them to nobody,
-        // who may not read the test folder.
-        std::string user;
-        if (geteuid() == 0) {
-            user = "user root root;\n";
-        }
-        WriteFile(work + "/nginx/nginx.conf",
-                  user + "worker_processes 1;\ndaemon off;\npid " + work +
-                      "/nginx/nginx.pid;\nerror_log " + work +
-                      "/nginx/error.log;\nevents { worker_connections 64; }\nhttp {\n"
-                      "  client_body_temp_path " +
-                      work + "/nginx/body;\n  proxy_temp_path " + work +
-                      "/nginx/proxy;\n  fastcgi_temp_path " + work +
-                      "/nginx/fastcgi;\n  uwsgi_temp_path " + work +
-                      "/nginx/uwsgi;\n  scgi_temp_path " + work + "/nginx/scgi;\n  include " +
-                      site + ";\n}\n");
-        const std::string conf = work + "/nginx/nginx.conf";
-        const std::string prefix = work + "/nginx";
-        const std::string errorLog = work + "/nginx/error.log";
-        const char* argv[] = {kNginx,       "-p", prefix.c_str(),   "-c",
-                              conf.c_str(), "-e", errorLog.c_str(), nullptr};
-        if (m_generated && posix_spawn(&m_pid, kNginx, nullptr, nullptr,
-                                       const_cast<char* const*>(argv), environ) != 0) {
-            m_pid = -1;
-        }
-    }
-    ~NginxSite()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGQUIT);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool WaitReady()
-    {
-        for (int i = 0; i < 100 && m_pid > 0; ++i) {
-            const int fd = ConnectLoopback(m_port);
-            if (fd >= 0) {
-                close(fd);
-                return true;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
-    }
-    std::string Get(const std::string& target, const std::string& method = "GET")
-    {
-        return Exchange(m_port, method + " " + target + " HTTP/1.0\r\n\r\n", 5s);
-    }
-    std::string AccessLog() const { return m_work + "/nginx/access.log"; }
-    std::string ErrorLog() const { return ReadFile(m_work + "/nginx/error.log"); }
-    bool generated() const { return m_generated; }
-
-private:
-    std::string m_work;
-    std::uint16_t m_port;
-    bool m_generated = false;
-    pid_t m_pid = -1;
-};
 
 class NginxSiteTest : public ::testing::Test
 {

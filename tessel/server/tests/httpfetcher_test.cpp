@@ -180,6 +180,23 @@ TEST_F(FetchTest, NoKeepDropsOldMediaAndKeepKeepsIt)
     }
 }
 
+TEST_F(FetchTest, DiscardedMediaIsCountedButNotStored)
+{
+    HttpFetcher fetcher(m_player);
+    fetcher.setKeepMedia(false);
+    fetcher.start(ContentKind::Media, Program("P"), "KEEP");
+    const FetchProgress end = WaitForEnd([&] { return fetcher.progress(); });
+    EXPECT_EQ(end.state, 0);
+    EXPECT_EQ(end.done, 3);
+    EXPECT_EQ(end.extra, static_cast<std::int64_t>(
+                             ReadFile(m_root + "/programs/P/orderlist").size() + 70000 + 4));
+    EXPECT_TRUE(fs::exists(m_player + "/programs/P/orderlist"));
+    EXPECT_FALSE(fs::exists(m_player + "/media_db"));
+    // A missing media file still fails the update.
+    fetcher.start(ContentKind::Media, Program("Missing"), "KEEP");
+    EXPECT_EQ(WaitForEnd([&] { return fetcher.progress(); }).state, 1);
+}
+
 TEST_F(FetchTest, PlayerReportsProgressOverTheCommandLink)
 {
     dspsim::DspSimulator player;
