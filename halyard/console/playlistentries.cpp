@@ -181,30 +181,51 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     video_ = make<QVideoWidget>(ctrl::VideoPreview, "videoPreview");
 
     connect(time_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!model_) {
+            return;
+        }
         model_->EditTime(text.toStdString(), transition_->currentIndex());
         emit edited();
     });
     connect(transition_, &QComboBox::activated, this, [this](int index) {
+        if (!model_) {
+            return;
+        }
         model_->SetTransition(index);
         emit edited();
     });
     connect(messageRepeat_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!model_) {
+            return;
+        }
         model_->EditMessageRepeat(text.toStdString(), writeFrom_->currentIndex());
         emit edited();
     });
     connect(writeFrom_, &QComboBox::activated, this, [this](int index) {
+        if (!model_) {
+            return;
+        }
         model_->SetDirection(index);
         emit edited();
     });
     connect(speed_, &QComboBox::activated, this, [this](int index) {
+        if (!model_) {
+            return;
+        }
         model_->SetSpeed(index);
         emit edited();
     });
     connect(videoRepeat_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!model_) {
+            return;
+        }
         model_->EditVideoRepeat(text.toStdString(), writeFrom_->currentIndex());
         emit edited();
     });
     connect(volume_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!model_) {
+            return;
+        }
         const int value = model_->CheckVolume(text.toStdString());
         if (QString::number(value) != text) {
             volume_->setText(QString::number(value));
@@ -212,7 +233,7 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
         emit edited();
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int value) {
-        if (filling_ || value == rememberedVolume_) {
+        if (!model_ || filling_ || value == rememberedVolume_) {
             return;
         }
         rememberedVolume_ = value;
@@ -221,6 +242,9 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
         emit edited();
     });
     connect(full_, &QCheckBox::clicked, this, [this](bool checked) {
+        if (!model_) {
+            return;
+        }
         model_->SetFullScreen(checked);
         emit edited();
     });
