@@ -154,7 +154,8 @@ PlayListEntryModel::DropName(List target, int view, const std::string& name, boo
         break;
     }
     case PlayListEntryRules::PictureView: {
-        if (target == PlayListEntryRules::VideoList && !shown[PlayListEntryRules::VideoList]) {
+        // A hidden list takes nothing, the picture list included.
+        if (!shown[target]) {
             return halt();
         }
         const auto refusal = PlayListEntryRules::CheckPicture(

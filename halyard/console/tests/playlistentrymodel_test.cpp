@@ -119,9 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DropCase{0, 0, 0, 0}, DropCase{0, 0, 1, -1}, DropCase{0, 0, 2, -1},
                       DropCase{0, 1, 0, 0}, DropCase{0, 1, 1, 1}, DropCase{0, 1, 2, -1},
                       DropCase{0, 2, 0, -1}, DropCase{0, 2, 1, -1}, DropCase{0, 2, 2, 2},
-                      DropCase{5, 2, 2, -1}, DropCase{4, 1, 1, 1}, DropCase{4, 2, 2, 2},
-                      DropCase{8, 0, 0, 0}, DropCase{8, 1, 0, 0}, DropCase{8, 1, 1, -1},
-                      DropCase{8, 2, 0, -1}, DropCase{8, 2, 2, -1}, DropCase{8, 0, 1, -1}));
+                      DropCase{5, 2, 2, -1}, DropCase{5, 1, 1, 1}, DropCase{4, 1, 1, -1},
+                      DropCase{4, 2, 2, 2}, DropCase{8, 0, 0, 0}, DropCase{8, 1, 0, 0},
+                      DropCase{8, 1, 1, -1}, DropCase{8, 2, 0, -1}, DropCase{8, 2, 2, -1},
+                      DropCase{8, 0, 1, -1}));
 
 TEST_F(Entries, NewEntriesGetTheirDefaultsAndTheProgramsRegions)
 {
