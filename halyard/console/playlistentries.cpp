@@ -503,36 +503,29 @@ void PlayListEntries::fill(const PlayListEntryModel::Settings& settings)
     filling_ = false;
 }
 
-void PlayListEntries::afterMove()
-{
-    emit edited();
-}
-
+// Without a focused list only the Save button shows.
 void PlayListEntries::OnMoveUp()
 {
-    if (model_ && model_->MoveUp()) {
-        afterMove();
-    } else {
-        emit edited();
+    if (model_) {
+        model_->MoveUp();
     }
+    emit edited();
 }
 
 void PlayListEntries::OnDelete()
 {
-    if (model_ && model_->Delete()) {
-        afterMove();
-    } else {
-        emit edited();
+    if (model_) {
+        model_->Delete();
     }
+    emit edited();
 }
 
 void PlayListEntries::OnMoveDown()
 {
-    if (model_ && model_->MoveDown()) {
-        afterMove();
-    } else {
-        emit edited();
+    if (model_) {
+        model_->MoveDown();
     }
+    emit edited();
 }
 
 void PlayListEntries::OnDeleteKey()

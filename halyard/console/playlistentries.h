@@ -73,7 +73,6 @@ private:
     void onSelectionChanged(int list);
     void showPanel(PlayListEntryModel::Panel panel);
     void fill(const PlayListEntryModel::Settings& settings);
-    void afterMove();
     void closePlayer();
     int listOf(QObject* viewport) const;
     bool columnForbids(const QPoint& global) const;
