@@ -41,7 +41,6 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 #include <filesystem>
 #include <vector>

@@ -23,6 +23,7 @@
 #include <QMediaPlayer>
 #include <QMimeData>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QVideoWidget>
 
 namespace halyard {
@@ -172,13 +173,11 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
         }
     }
 
-    // The FFmpeg back end plays what the library takes and needs no system
-    // plug-ins; another one is used only when asked for. It is chosen before
-    // the first multimedia object. The player itself is made when first needed.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    }
-    video_ = make<QVideoWidget>(ctrl::VideoPreview, "videoPreview");
+    // The player's window holds the video widget, made with the player when
+    // first needed: multimedia starts only when something is played.
+    video_ = make<QWidget>(ctrl::VideoPreview, "videoPreview");
+    auto* videoLayout = new QVBoxLayout(video_);
+    videoLayout->setContentsMargins(0, 0, 0, 0);
 
     connect(time_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!model_) {
@@ -260,9 +259,16 @@ PlayListEntries::~PlayListEntries()
 QMediaPlayer* PlayListEntries::Player()
 {
     if (player_ == nullptr) {
+        // The FFmpeg back end plays what the library takes and needs no
+        // system plug-ins; another one is used only when asked for.
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+        }
+        auto* screen = new QVideoWidget(video_);
+        video_->layout()->addWidget(screen);
         player_ = new QMediaPlayer(this);
         player_->setAudioOutput(new QAudioOutput(player_));
-        player_->setVideoOutput(video_);
+        player_->setVideoOutput(screen);
     }
     return player_;
 }

@@ -16,7 +16,6 @@ class QLineEdit;
 class QListWidget;
 class QMediaPlayer;
 class QSlider;
-class QVideoWidget;
 
 namespace corvane {
 class CMoveTxt;
@@ -39,7 +38,7 @@ public:
     ~PlayListEntries() override;
 
     // The player's window (1099), for the window's preview stage.
-    QVideoWidget* VideoPreview() const { return video_; }
+    QWidget* VideoPreview() const { return video_; }
     // The preview's player, made on first use.
     QMediaPlayer* Player();
 
@@ -86,7 +85,7 @@ private:
     QPointer<corvane::CMoveTxt> messagePreview_;
     QAbstractButton* play_ = nullptr;
     QAbstractButton* pause_ = nullptr;
-    QVideoWidget* video_ = nullptr;
+    QWidget* video_ = nullptr;
     QMediaPlayer* player_ = nullptr;
     QLabel* type_ = nullptr;
     QLabel* duration_ = nullptr;

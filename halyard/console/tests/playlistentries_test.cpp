@@ -26,7 +26,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
-#include <QVideoWidget>
 
 #include <gtest/gtest.h>
 
@@ -186,20 +185,39 @@ TEST_F(Panel, ThreeVideosWhoseSecondHasPcmAudioDropOneEntry)
     control<QCheckBox>(halyard::ctrl::FullScreen)->click();
     EXPECT_EQ(param(0, 0, "z"), "0");
 
-    // Play plays the selected entry's stored file; Pause closes it.
-    buttons[halyard::ctrl::Play]->setEnabled(true);
-    buttons[halyard::ctrl::Play]->click();
-    EXPECT_EQ(entries->Player()->source().toLocalFile().toStdString(),
-              root.file("media_db/video/") + stored);
-    EXPECT_TRUE(buttons[halyard::ctrl::Pause]->isEnabled());
-    buttons[halyard::ctrl::Pause]->click();
-    EXPECT_TRUE(entries->Player()->source().isEmpty());
-
     // Delete takes the entry off the list.
-    buttons[halyard::ctrl::DeleteEntry]->setEnabled(true);
+    EXPECT_TRUE(buttons[halyard::ctrl::DeleteEntry]->isEnabled());
     buttons[halyard::ctrl::DeleteEntry]->click();
     EXPECT_EQ(editor->List(0)->count(), 0);
     EXPECT_EQ(editor->Timeline()->Model().GetSlot(-1)->arLists[0].GetCount(), 0);
+}
+
+TEST_F(Panel, PlayPlaysTheSelectedEntryAndPauseClosesIt)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "FFmpeg's demuxer keeps allocations past the player";
+#endif
+    std::filesystem::create_directories(root.file("programs/shop"));
+    Open(0);
+    const std::string clip = mediasamples::Video("play.mpg", "-c:v mpeg1video -c:a mp2");
+    ASSERT_FALSE(clip.empty());
+    std::filesystem::create_directories(root.file("media_db/video"));
+    std::filesystem::copy_file(clip, root.file("media_db/video/01061027082758.mpg"));
+    root.write("media_db/video.db",
+               "00001|01061027082758.mpg|mpeg1|/in/a.mpg|3|27/10/2006  8:27|mpeg1||mp2\r\n");
+    library->Load(QString::fromStdString(root.path().string()));
+    EXPECT_TRUE(drop(PlayListEntryRules::VideoList, QStringLiteral("01061027082758.mpg|")));
+    select(0, 0);
+    EXPECT_TRUE(buttons[halyard::ctrl::Play]->isEnabled());
+    EXPECT_FALSE(buttons[halyard::ctrl::Pause]->isEnabled());
+    buttons[halyard::ctrl::Play]->click();
+    EXPECT_EQ(entries->Player()->source().toLocalFile().toStdString(),
+              root.file("media_db/video/01061027082758.mpg"));
+    EXPECT_TRUE(buttons[halyard::ctrl::Pause]->isEnabled());
+    EXPECT_FALSE(buttons[halyard::ctrl::Play]->isEnabled());
+    buttons[halyard::ctrl::Pause]->click();
+    EXPECT_TRUE(entries->Player()->source().isEmpty());
+    EXPECT_TRUE(buttons[halyard::ctrl::Play]->isEnabled());
 }
 
 TEST_F(Panel, PicturesAndMessagesShowTheirSettingsAndTakeTheirEdits)
@@ -235,7 +253,6 @@ TEST_F(Panel, PicturesAndMessagesShowTheirSettingsAndTakeTheirEdits)
     EXPECT_EQ(param(1, 0, "p"), "10");
 
     // Move the edited entry up; the Delete key then deletes it.
-    buttons[halyard::ctrl::MoveUp]->setEnabled(true);
     buttons[halyard::ctrl::MoveUp]->click();
     EXPECT_EQ(param(1, 0, "p"), "12");
     entries->OnDeleteKey();
@@ -308,8 +325,8 @@ TEST(ProgramAdd, AppendsEntriesWithTheDropRulesAndRefusesWhatTheWindowWould)
     const QStringList stored = imported.out.trimmed().split(u'\n');
     ASSERT_EQ(stored.size(), 3);
 
-    CtlRun run = halyardctl(h, {"program", "add", "shop", "08:00:00", "video", stored[0], "--volume",
-                             "70", "--full", "0"});
+    CtlRun run = halyardctl(h, {"program", "add", "shop", "08:00:00", "video", stored[0],
+                                "--volume", "70", "--full", "0"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("movie f=" + stored[0])) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(" v=70 ")) << run.out.toStdString();
