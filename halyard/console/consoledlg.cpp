@@ -13,6 +13,7 @@
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/medialibrary.h"
+#include "halyard/console/playlistentries.h"
 #include "halyard/console/programeditor.h"
 #include "halyard/console/serverlog.h"
 #include "halyard/programs/ccolorlabel.h"
@@ -191,13 +192,6 @@ QLabel* placeholder(int id, const char* name, const QString& text)
     label->setProperty("role", "placeholder");
     label->setFrameShape(QFrame::StyledPanel);
     return label;
-}
-
-QLineEdit* numberField(int id, const char* name)
-{
-    auto* field = make<QLineEdit>(id, name);
-    field->setMaximumWidth(64);
-    return field;
 }
 
 } // namespace
@@ -394,69 +388,9 @@ QWidget* CConsoleDlg::buildLibrary()
     panels_->addWidget(library_->DetailsPanel());
     panels_->addWidget(clientPanel_->DetailsPanel());
 
-    auto* entry = new QWidget;
-    entry->setObjectName(QStringLiteral("entrySettingsPanel"));
-    auto* settings = new QGridLayout(entry);
-    settings->setContentsMargins(2, 2, 2, 2);
-    settings->addWidget(caption(tr("Type:")), 0, 0);
-    settings->addWidget(make<QLabel>(ctrl::VideoType, "videoType"), 0, 1);
-    settings->addWidget(caption(tr("Duration:")), 0, 2);
-    settings->addWidget(make<QLabel>(ctrl::VideoDuration, "videoDuration"), 0, 3);
-    settings->addWidget(caption(tr("Repeat:")), 1, 0);
-    settings->addWidget(numberField(ctrl::VideoRepeat, "videoRepeat"), 1, 1);
-    settings->addWidget(make<QLabel>(ctrl::VolumeLabel, "volumeLabel", tr("volume")), 1, 2);
-    settings->addWidget(numberField(ctrl::Volume, "volume"), 1, 3);
-    auto* slider = make<corvane::CLLSliderCtrl>(ctrl::VolumeSlider, "volumeSlider");
-    slider->setRange(0, 100);
-    settings->addWidget(slider, 1, 4);
-    settings->addWidget(make<QCheckBox>(ctrl::FullScreen, "fullScreen", tr("full")), 1, 5);
-    settings->addWidget(make<QLabel>(ctrl::FullScreenLabel, "fullScreenLabel", tr("Full Screen")),
-                        1, 6);
-    settings->addWidget(make<QLabel>(ctrl::TransitionLabel, "transitionLabel", tr("Transition")), 2,
-                        0);
-    settings->addWidget(make<QComboBox>(ctrl::Transition, "transition"), 2, 1);
-    settings->addWidget(caption(tr("Time")), 2, 2);
-    settings->addWidget(numberField(ctrl::DisplayTime, "displayTime"), 2, 3);
-    settings->addWidget(make<QLabel>(ctrl::WriteFromLabel, "writeFromLabel", tr("Write From")), 3,
-                        0);
-    settings->addWidget(make<QComboBox>(ctrl::WriteFrom, "writeFrom"), 3, 1);
-    settings->addWidget(caption(tr("Speed")), 3, 2);
-    settings->addWidget(make<QComboBox>(ctrl::Speed, "speed"), 3, 3);
-    settings->addWidget(caption(tr("(0~10)")), 3, 4);
-    settings->addWidget(numberField(ctrl::MessageRepeat, "messageRepeat"), 3, 5);
-    settings->addWidget(caption(tr("Start Time:")), 4, 0);
-    settings->addWidget(make<QLabel>(0, "startTimeValue"), 4, 1);
-    settings->addWidget(caption(tr("End Time:")), 4, 2);
-    settings->addWidget(make<QLabel>(0, "endTimeValue"), 4, 3);
-    const struct
-    {
-        int id;
-        QString tip;
-    } entryTips[] = {
-        {ctrl::VideoRepeat, tr("How often the selected video entry plays in a row")},
-        {ctrl::Volume, tr("Volume of the selected video entry, 0 to 100")},
-        {ctrl::VolumeSlider, tr("Volume of the selected video entry, 0 to 100")},
-        {ctrl::FullScreen, tr("Play the selected video entry on the whole screen")},
-        {ctrl::Transition, tr("Transition of the selected picture entry")},
-        {ctrl::DisplayTime, tr("Display time of the selected picture entry, in seconds")},
-        {ctrl::WriteFrom, tr("Direction in which the selected message entry scrolls")},
-        {ctrl::Speed, tr("Speed of the selected message entry")},
-        {ctrl::MessageRepeat, tr("How often the selected message entry plays in a row")},
-    };
-    for (QWidget* widget : entry->findChildren<QWidget*>()) {
-        const QVariant id = widget->property("ctrlId");
-        if (!id.isValid()) {
-            continue;
-        }
-        QString tip = tr("Settings of the selected play-list entry");
-        for (const auto& entryTip : entryTips) {
-            if (entryTip.id == id.toInt()) {
-                tip = entryTip.tip;
-            }
-        }
-        pending(widget, tip);
-    }
-    panels_->addWidget(entry);
+    // The entry settings are their own widget; the window only places it.
+    entries_ = new PlayListEntries;
+    panels_->addWidget(entries_);
     panels_->setCurrentWidget(programInfo);
     layout->addWidget(panels_);
     return library_;
@@ -511,8 +445,7 @@ QWidget* CConsoleDlg::buildProgramArea()
     auto* stage = new QFrame;
     stage->setObjectName(QStringLiteral("previewStage"));
     stage->setFixedSize(320, 200);
-    previews_[LayoutTable::VideoPreview] =
-        placeholder(ctrl::VideoPreview, "videoPreview", tr("Video"));
+    previews_[LayoutTable::VideoPreview] = entries_->VideoPreview();
     picturePreview_ = make<corvane::CMoveTxt>(ctrl::PicturePreview, "picturePreview");
     messagePreview_ = make<corvane::CMoveTxt>(ctrl::MessagePreview, "messagePreview");
     previews_[LayoutTable::PicturePreview] = picturePreview_;
@@ -616,6 +549,14 @@ void CConsoleDlg::Initialize()
     library_->SetPreviews(picturePreview_, messagePreview_);
     library_->InstallDropTarget(this);
     library_->Load(start_.root);
+    entries_->Attach(*editor_, *library_, this);
+    connect(entries_, &PlayListEntries::edited, this, [this] {
+        Control(ctrl::SaveInactive)->hide();
+        Control(ctrl::Save)->show();
+    });
+    connect(entries_, &PlayListEntries::entrySelected, this,
+            [this] { panels_->setCurrentWidget(entries_); });
+    connect(this, &CConsoleDlg::deleteRequested, entries_, &PlayListEntries::OnDeleteKey);
     // The previews live in a stage of their own, so their rectangles are
     // relative to it and the window's offsets are 0, 0.
     previewRects_ = model_.Layouts().AllPreviewRects(previewStage_->size());

@@ -24,6 +24,7 @@ class CClientPanel;
 class CConsoleKeyFilter;
 class CMediaLibrary;
 class CServerLog;
+class PlayListEntries;
 class ProgramEditor;
 
 // The console's main window: the command bar, the client panel, the media
@@ -87,6 +88,7 @@ private:
     ProgramEditor* editor_ = nullptr;
     CClientPanel* clientPanel_ = nullptr;
     CMediaLibrary* library_ = nullptr;
+    PlayListEntries* entries_ = nullptr;
     corvane::CMoveTxt* picturePreview_ = nullptr;
     corvane::CMoveTxt* messagePreview_ = nullptr;
 

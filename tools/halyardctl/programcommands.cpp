@@ -1,4 +1,5 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/programadd.h"
 #include "tools/halyardctl/programnew.h"
 
 #include "corvane/schedule/schedulemodel.h"
@@ -18,7 +19,7 @@ namespace {
 
 using halyard::ProgramDocument;
 
-const char* const kUsage = "usage: program new|slot|weekly|show|save NAME ...";
+const char* const kUsage = "usage: program new|add|slot|weekly|show|save NAME ...";
 
 // One program of the console's workspace, through the same classes the
 // window uses.
@@ -215,6 +216,9 @@ int ProgramCommand(const Invocation& invocation)
     if (sub == "new") {
         return ProgramNew(invocation, rest);
     }
+    if (sub == "add") {
+        return ProgramAdd(invocation, rest);
+    }
     if (sub == "slot") {
         return SlotCommand(rest);
     }
@@ -235,9 +239,10 @@ int ProgramCommand(const Invocation& invocation)
 // Commands for program set-up and editing.
 void registerProgramCommands(CommandRegistry& registry)
 {
-    registry.add({"program", "program new|slot|weekly|show|save NAME ...",
+    registry.add({"program", "program new|add|slot|weekly|show|save NAME ...",
                   "a group's program: new NAME [--layout N] [--resolution LABEL] [--output "
-                  "DVI|SVIDEO]; slot NAME add HH:MM:SS HH:MM:SS | delete HH:MM:SS; weekly NAME "
+                  "DVI|SVIDEO]; add NAME SLOT video|pic|txt STOREDNAME [--time S] [--volume V] "
+                  "...; slot NAME add HH:MM:SS HH:MM:SS | delete HH:MM:SS; weekly NAME "
                   "[DAYS]; show NAME; save NAME",
                   false, ProgramCommand});
 }

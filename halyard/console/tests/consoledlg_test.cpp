@@ -4,6 +4,7 @@
 #include "halyard/console/clientpanel.h"
 #include "halyard/console/consoledlg.h"
 #include "halyard/console/controlids.h"
+#include "halyard/console/programeditor.h"
 #include "rs232/state/rs232state.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/consolefolder.h"
@@ -16,11 +17,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTcpServer>
@@ -743,6 +746,50 @@ TEST_F(ConsoleWindow, StartUpLoadsAndChecksTheLibraryAndTheDeleteKeyDeletesARow)
     EXPECT_TRUE(prompts.Saw("Will you delete this file?"));
     EXPECT_EQ(library->topLevelItemCount(), 0);
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("media_db/video/01061027082759.mpg"))));
+}
+
+TEST_F(ConsoleWindow, LibraryRowsDropOnThePlayListAndTheDeleteKeyTakesTheEntry)
+{
+    QDir(home.dir.path()).mkpath(QStringLiteral("media_db/video"));
+    home.write("media_db/video.db",
+               "00001|01061027082759.mpg|mpeg1|/in/b.mpg|3|27/10/2006  8:27|mpeg1||null\r\n");
+    home.write("media_db/video/01061027082759.mpg", "abc");
+    QDir(home.dir.path()).mkpath(QStringLiteral("programs/Lobby"));
+    home.write("programs/Lobby/config.ini", "OSD_W=1024\r\nOSD_H=768\r\nlayout=0\r\n");
+    window.Initialize();
+    auto* groups = control<QComboBox>(ctrl::GroupBox);
+    groups->addItem(QStringLiteral("Lobby"));
+    groups->setCurrentIndex(0);
+    ASSERT_TRUE(window.Editor().ProgramOpen());
+    auto* videos = control<QListWidget>(ctrl::VideoList);
+    ASSERT_TRUE(videos->isEnabled());
+
+    QMimeData mime;
+    mime.setText(QStringLiteral("01061027082759.mpg|"));
+    QDragEnterEvent enter(QPoint(8, 8), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(videos->viewport(), &enter);
+    QDragMoveEvent move(QPoint(8, 8), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(videos->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(8, 8), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(videos->viewport(), &drop);
+    ASSERT_EQ(videos->count(), 1);
+    EXPECT_EQ(videos->item(0)->text(), QStringLiteral("01061027082759.mpg"));
+    EXPECT_TRUE(window.Editor().Document().ProgramChanged());
+    EXPECT_FALSE(window.Control(ctrl::Save)->isHidden());
+    EXPECT_TRUE(window.Control(ctrl::SaveInactive)->isHidden());
+
+    // Selecting it shows its settings; the Delete key on the list deletes it,
+    // not the library's row.
+    videos->setCurrentRow(0);
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("entrySettingsPanel"))->isVisible());
+    EXPECT_EQ(control<QLineEdit>(ctrl::Volume)->text(), QStringLiteral("50"));
+    videos->setFocus();
+    prompts.Clear();
+    QTest::keyClick(videos, Qt::Key_Delete);
+    EXPECT_EQ(videos->count(), 0);
+    EXPECT_TRUE(prompts.Prompts().empty());
+    EXPECT_EQ(control<QTreeWidget>(ctrl::MediaLibrary)->topLevelItemCount(), 1);
 }
 
 } // namespace
