@@ -116,7 +116,7 @@ protected:
     DialogOperator op;
 };
 
-TEST_F(Publishing, NewGroupToPlayersThatHoldEveryFile)
+TEST_F(Publishing, NewGroupToPlayersThatHoldEveryFileThenAnInstantMessage)
 {
     const std::string video = mediasamples::Video("clip.mpg", "-c:v mpeg2video -c:a ac3");
     const std::string picture = mediasamples::Picture("photo.jpg", 320, 240);
@@ -243,6 +243,49 @@ TEST_F(Publishing, NewGroupToPlayersThatHoldEveryFile)
             ASSERT_TRUE(fs::exists(player->fetched(path))) << path;
             EXPECT_EQ(bytes(player->fetched(path)), bytes(home.file(path))) << path;
         }
+    }
+
+    // Instant-message mode: the same Update sends only the messages.
+    const std::string orderlist = home.read(folder + "orderlist");
+    qobject_cast<QComboBox*>(window.Control(ctrl::ModeBox))->setCurrentIndex(1);
+    ASSERT_TRUE(prompts.Saw(" Change to Instant Message Mode "));
+    ASSERT_EQ(tessel::ReadModeFlag(tessel::kMessageMode), 1u);
+    ListCmd* instant = schedule.NewRecord(PlayListEntryRules::MessageList, -1);
+    ASSERT_NE(instant, nullptr);
+    *instant = PlayListEntryRules::MessageEntry(message, region(8), true);
+    window.Editor().Document().SetProgramChanged(true);
+    QString title;
+    bool sent = false;
+    op.On("transferDlg", [&title, &sent](QDialog& dialog) {
+        title = dialog.windowTitle();
+        DialogOperator::Find<QRadioButton>(dialog, "networkGroup")->click();
+        DialogOperator::Find<QListWidget>(dialog, "groups")->item(0)->setSelected(true);
+        QTimer::singleShot(0, &dialog, [&dialog, &sent] {
+            DialogOperator::Click(dialog, "transfer");
+            DialogOperator::Click(dialog, "close");
+            sent = true;
+        });
+    });
+    click(ctrl::Update);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(title.endsWith(" -- Message Only")) << title.toStdString();
+    EXPECT_TRUE(prompts.Saw("Instant Message Transfer Completed!"));
+    // Only the instant-message order list was written, with the message alone.
+    EXPECT_EQ(home.read(folder + "orderlist"), orderlist);
+    const std::string imOrder = home.read(folder + "im_orderlist");
+    EXPECT_NE(imOrder.find(message), std::string::npos);
+    EXPECT_EQ(imOrder.find(clip), std::string::npos);
+    EXPECT_EQ(imOrder.find(photo), std::string::npos);
+    EXPECT_NE(home.read(folder + "list_im").find(message), std::string::npos);
+    for (const auto& player : players) {
+        SCOPED_TRACE(player->address);
+        // The player fetches after it was told to.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return bytes(player->fetched(folder + "list_im")) == home.read(folder + "list_im");
+            },
+            10000));
+        EXPECT_EQ(bytes(player->fetched(folder + "im_orderlist")), imOrder);
     }
 }
 
