@@ -1,6 +1,7 @@
 // The seams of the main window: each command runs the dialog of its module
 // on the window's own state, as an operator would meet it.
 #include "corvane/groups/cdspgroup.h"
+#include "corvane/schedule/cdspweekly.h"
 #include "corvane/schedule/cschedule.h"
 #include "halyard/console/clientpanel.h"
 #include "halyard/console/cmedialist.h"
@@ -289,6 +290,22 @@ TEST_F(Wiring, UpdateOpensTheTransferWithTheWindowsArguments)
     // keeps those bytes.
     EXPECT_EQ(home.read("programs/Lobby/slist"), slist);
     EXPECT_FALSE(home.read("programs/Lobby/orderlist").empty());
+}
+
+TEST_F(Wiring, UpdateAsksAboutTheOffDaysShownAndSendsNothingWithoutOk)
+{
+    newGroup("Lobby");
+    // Sunday and Saturday off, set on the weekly days just before Update.
+    window.Editor().Weekly()->ResetWeekDisp("0111110", true);
+    prompts.Plan(tessel::PromptAnswer::Cancel);
+    click(ctrl::Update);
+    ASSERT_FALSE(prompts.Prompts().empty());
+    EXPECT_EQ(prompts.Prompts().back().text,
+              "The weekly off day you set !?\n\nSunday\nSaturday\n\nAre you sure!?");
+    EXPECT_EQ(prompts.Prompts().back().caption, "Information");
+    // Saved with the days shown, and no transfer dialog was opened.
+    EXPECT_NE(home.read("programs/Lobby/slist").find("weekly=0111110"), std::string::npos);
+    EXPECT_FALSE(window.Editor().Document().ProgramChanged());
 }
 
 } // namespace
