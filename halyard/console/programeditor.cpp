@@ -416,8 +416,13 @@ bool ProgramEditor::RunSetupDialog(int mode, std::string& programName)
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
+    const std::string before = document_->ProgramName();
     programName = state.currentName;
     document_->SetLayoutNumber(state.layout);
+    if (mode == 2 && programName != before) {
+        // From now on the program is saved into its renamed folder.
+        OpenProgram(QString::fromStdString(programName));
+    }
     return true;
 }
 
