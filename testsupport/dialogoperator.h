@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSet>
+#include <QString>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,9 @@ public:
     }
 
     void On(const char* dialog, Step step) { steps_.push_back({dialog, std::move(step)}); }
+    // A dialog that ends by itself (a progress dialog): it may stay open
+    // without steps as long as it needs.
+    void LetRun(const char* dialog) { running_.insert(QString::fromLatin1(dialog)); }
     bool Done() const { return steps_.empty(); }
 
     template <class W> static W* Find(QDialog& dialog, const char* name)
@@ -58,6 +63,8 @@ private:
             steps_.pop_front();
             step(*dialog);
             idle_ = 0;
+        } else if (running_.contains(dialog->objectName())) {
+            idle_ = 0;
         } else if (steps_.empty() && ++idle_ > 400) {
             ADD_FAILURE() << "dialog left open: " << dialog->objectName().toStdString();
             dialog->done(QDialog::Rejected);
@@ -66,6 +73,7 @@ private:
 
     QTimer timer_;
     std::deque<std::pair<const char*, Step>> steps_;
+    QSet<QString> running_;
     int idle_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "corvane/controls/cskinbutton.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/groups/cdspgroup.h"
+#include "corvane/maintenance/cgetclientlogdlg.h"
 #include "corvane/maintenance/exnetconfig.h"
 #include "halyard/console/clientstatus.h"
 #include "halyard/console/controlids.h"
@@ -93,10 +94,6 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     for (corvane::CSkinButton* button : {editGroup, deleteGroup, status, logs}) {
         groupRow->addWidget(button);
     }
-    // The group's program editing and the log reports come with their own
-    // dialogs; until then they say what they will do.
-    editGroup->setEnabled(false);
-    logs->setEnabled(false);
     layout->addLayout(groupRow);
 
     clients_ = make<QListWidget>(ctrl::ClientList, "clientList");
@@ -138,14 +135,13 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     information->setToolTip(tr("Show the player's information"));
     auto* clientLog = plainButton(ctrl::ClientLog, "clientLog", tr("ClientLog"));
     clientLog->setToolTip(tr("Get the player's play-log report"));
-    clientLog->setEnabled(false);
     buttons->addWidget(clientConfig);
     buttons->addWidget(information);
     buttons->addWidget(clientLog);
     grid->addLayout(buttons, 0, 2, 2, 1);
 
-    playerCommands_ = {groupBox_,  deleteGroup, status,       addClient_,
-                       delClient_, view_,       clientConfig, information};
+    playerCommands_ = {groupBox_,  deleteGroup, status,       logs,        addClient_,
+                       delClient_, view_,       clientConfig, information, clientLog};
 
     connect(groupBox_, &QComboBox::currentIndexChanged, this, &CClientPanel::onGroupIndexChanged);
     connect(clients_, &QListWidget::currentRowChanged, this, &CClientPanel::onClientRowChanged);
@@ -156,6 +152,8 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     connect(view_, &QPushButton::clicked, this, &CClientPanel::ToggleView);
     connect(clientConfig, &QPushButton::clicked, this, &CClientPanel::ClientConfig);
     connect(information, &QPushButton::clicked, this, &CClientPanel::ShowInformation);
+    connect(clientLog, &QPushButton::clicked, this, &CClientPanel::ClientLog);
+    connect(logs, &QPushButton::clicked, this, &CClientPanel::GroupLogReports);
 }
 
 std::string CClientPanel::root() const
@@ -360,6 +358,57 @@ void CClientPanel::ShowInformation()
     }
     CClientInfoDlg dialog(root(), text(currentGroup_), name, window());
     dialog.exec();
+}
+
+void CClientPanel::ClientLog()
+{
+    std::string name;
+    std::string ip;
+    if (busy_ || !findGroup() || !selectedClient(name, ip)) {
+        return;
+    }
+    const std::string group = text(currentGroup_);
+    actions_.SetRoot(root());
+    if (actions_.StatusClients(group, displayMode_).empty()) {
+        corvane::Prompts::Tell(tr("No Client in this Group"), QString::fromLatin1(kVexo));
+        return;
+    }
+    corvane::StoredNameMap names;
+    if (storedNames) {
+        storedNames(names);
+    }
+    const std::string information = actions_.InformationFileOf(group);
+    const int port = ReadSocketPort(information, name);
+    setBusy(true);
+    ExGetGroupClientLog({ip}, {name}, group, port, &names, 0, information);
+    setBusy(false);
+}
+
+void CClientPanel::GroupLogReports()
+{
+    if (busy_ || !findGroup()) {
+        return;
+    }
+    const std::string group = text(currentGroup_);
+    actions_.SetRoot(root());
+    const std::vector<StatusClient> clients = actions_.StatusClients(group, displayMode_);
+    if (clients.empty()) {
+        corvane::Prompts::Tell(tr("No Client in this Group"), QString::fromLatin1(kVexo));
+        return;
+    }
+    std::vector<std::string> addresses;
+    std::vector<std::string> names;
+    for (const StatusClient& client : clients) {
+        addresses.push_back(client.ip);
+        names.push_back(client.name);
+    }
+    corvane::StoredNameMap stored;
+    if (storedNames) {
+        storedNames(stored);
+    }
+    setBusy(true);
+    ExGetGroupClientLog(addresses, names, group, 0, &stored, 1, actions_.InformationFileOf(group));
+    setBusy(false);
 }
 
 void CClientPanel::DeleteGroup()

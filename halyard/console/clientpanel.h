@@ -4,6 +4,9 @@
 
 #include <QGroupBox>
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 class CDspGroup;
@@ -52,6 +55,12 @@ public:
     void ClientConfig();
     void ShowInformation();
     void DeleteGroup();
+    void ClientLog();
+    void GroupLogReports();
+
+    // The media library's stored names and the names they came with, for
+    // the log reports (BuildMediaNameMap).
+    std::function<void(std::map<std::string, std::string>&)> storedNames;
 
 signals:
     // The operator chose a group; the window runs its part of the selection

@@ -16,7 +16,9 @@
 #include "halyard/console/playlistentries.h"
 #include "halyard/console/programeditor.h"
 #include "halyard/console/serverlog.h"
+#include "halyard/console/updatecommand.h"
 #include "halyard/programs/ccolorlabel.h"
+#include "halyard/programs/cmsgeditordlg.h"
 #include "halyard/programs/layouttable.h"
 #include "halyard/shell/cconfig.h"
 #include "halyard/shell/configsettings.h"
@@ -297,7 +299,7 @@ QWidget* CConsoleDlg::buildCommandBar()
     layout->addSpacing(18);
 
     auto* newGroup = commandButton(ctrl::NewGroup, "newGroup", tr("New group"), Glyph::Plus);
-    pending(newGroup, tr("New group: create a group and its program"));
+    newGroup->setToolTip(tr("New group: create a group and its program"));
     auto* password =
         commandButton(ctrl::ChangePassword, "changePassword", tr("Password"), Glyph::Key);
     password->setToolTip(tr("Change the administrator password"));
@@ -312,7 +314,12 @@ QWidget* CConsoleDlg::buildCommandBar()
     auto* saveInactive = commandButton(ctrl::SaveInactive, "saveInactive", tr("Save"), Glyph::Disk);
     pending(saveInactive, tr("Save the open program"));
     auto* update = commandButton(ctrl::Update, "update", tr("Update"), Glyph::Upload);
-    pending(update, tr("Update: publish the open program to the players of its group"));
+    update->setToolTip(tr("Update: publish the open program to the players of its group"));
+    connect(update, &QAbstractButton::clicked, this, [this] {
+        UpdateCommand::Steps steps;
+        steps.releasePicture = [this] { picturePreview_->delImg(); };
+        UpdateCommand::Run(*editor_, config_, steps);
+    });
     update->hide(); // shown while a program is open
     auto* updateInactive =
         commandButton(ctrl::UpdateInactive, "updateInactive", tr("Update"), Glyph::Upload);
@@ -533,8 +540,9 @@ void CConsoleDlg::Initialize()
     if (auto* save = qobject_cast<QAbstractButton*>(Control(ctrl::Save))) {
         connect(save, &QAbstractButton::clicked, editor_, &ProgramEditor::Save);
     }
-    // New group and Edit group run the program set-up dialog through the
-    // editor's runProgramSetup; the buttons come alive with that dialog.
+    // New group and Edit group run the program set-up dialog, the event
+    // buttons the event dialogs.
+    editor_->UseDialogs();
     if (auto* newGroup = qobject_cast<QAbstractButton*>(Control(ctrl::NewGroup))) {
         connect(newGroup, &QAbstractButton::clicked, this,
                 [this] { editor_->ProgramSetup(1, -1, QString()); });
@@ -547,6 +555,18 @@ void CConsoleDlg::Initialize()
 
     registerTooltips();
     library_->SetPreviews(picturePreview_, messagePreview_);
+    library_->SetMessageEditor([this]() -> std::optional<std::pair<QString, QString>> {
+        CMsgEditorDlg dialog(this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return std::make_pair(dialog.FileName(), dialog.MessageText());
+    });
+    library_->SetRemoveMedia(
+        [this](const std::string& storedName) { editor_->RemoveMedia(storedName); });
+    clientPanel_->storedNames = [this](std::map<std::string, std::string>& names) {
+        library_->Store().BuildMediaNameMap(names);
+    };
     library_->InstallDropTarget(this);
     library_->Load(start_.root);
     entries_->Attach(*editor_, *library_, this);
@@ -700,7 +720,14 @@ void CConsoleDlg::onSlotTabChanged(int index)
 
 void CConsoleDlg::onConfiguration()
 {
-    model_.OfferSave();
+    // One changed flag: the window's and the program editor's edits both
+    // count for the save question.
+    if (model_.ProgramChanged()) {
+        editor_->Document().SetProgramChanged(true);
+    }
+    if (editor_->AskSaveProgram()) {
+        model_.SetProgramChanged(false);
+    }
     CConfig::Hooks hooks;
     hooks.groupName = [this] { return groupBox_->currentText(); };
     hooks.groups = &model_.Groups();

@@ -6,7 +6,13 @@
 #include "corvane/schedule/cschedule.h"
 #include "halyard/console/consolemodel.h"
 #include "halyard/console/controlids.h"
+#include "halyard/console/schedulesetuphost.h"
 #include "halyard/programs/ccolorlabel.h"
+#include "halyard/programs/cdlgblistadd.h"
+#include "halyard/programs/cdlgblistedit.h"
+#include "halyard/programs/cdlgdeletedlist.h"
+#include "halyard/programs/cnew.h"
+#include "halyard/programs/programsetup.h"
 #include "halyard/shell/stringtable.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/modeflags.h"
@@ -172,6 +178,10 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     }
 
     document_ = std::make_unique<ProgramDocument>(config, timeline_->Model());
+    // Saving also drops the files of regions the layout does not have.
+    document_->afterSave = [](ProgramDocument& document) {
+        ProgramSetup::PruneRegionFiles(document.ProgramFolder(), document.LayoutNumber());
+    };
     connect(timeline_, &CSchedule::slotAdded, this, &ProgramEditor::onSlotAdded);
     connect(timeline_, &CSchedule::clicked, this, &ProgramEditor::onTimelineClicked);
     connect(clock_, &QCheckBox::clicked, this, &ProgramEditor::onClock);
@@ -365,6 +375,76 @@ bool ProgramEditor::ProgramSetup(int mode, int groupIndex, const QString& groupN
         slotTabs_->setCurrentIndex(0);
     }
     return true;
+}
+
+void ProgramEditor::TakeWeekly()
+{
+    if (ProgramOpen()) {
+        weekly_->GetWeekly(&timeline_->Model().strWeekly);
+    }
+}
+
+void ProgramEditor::RemoveMedia(const std::string& storedName)
+{
+    ScheduleModel& model = timeline_->Model();
+    if (!ProgramOpen() || !model.isOpened()) {
+        return;
+    }
+    model.RemoveMedia(storedName);
+}
+
+void ProgramEditor::UseDialogs()
+{
+    runProgramSetup = [this](int mode, int, std::string& name) {
+        return RunSetupDialog(mode, name);
+    };
+    runEventDialog = [this](int kind, int index, int& deleted) {
+        return RunEventDialog(kind, index, deleted);
+    };
+}
+
+bool ProgramEditor::RunSetupDialog(int mode, std::string& programName)
+{
+    OpenProgramState state = ScheduleSetupHost::StateOf(*document_);
+    if (mode != 2) {
+        state.currentName.clear();
+    }
+    ScheduleSetupHost host(timeline_->Model(), *document_, state, [this](const std::string& name) {
+        emit activateGroup(QString::fromStdString(name));
+    });
+    CNew dialog(config_.EffectiveRoot(), mode, state, document_->Layouts(), &host, window());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    const std::string before = document_->ProgramName();
+    programName = state.currentName;
+    document_->SetLayoutNumber(state.layout);
+    if (mode == 2 && programName != before) {
+        // From now on the program is saved into its renamed folder.
+        OpenProgram(QString::fromStdString(programName));
+    }
+    return true;
+}
+
+bool ProgramEditor::RunEventDialog(int kind, int index, int& deleted)
+{
+    const std::string file = document_->ProgramFolder() + "btninfor.ini";
+    switch (kind) {
+    case 0: {
+        CDLGBLISTADD dialog(file, window());
+        return dialog.exec() == QDialog::Accepted;
+    }
+    case 1: {
+        CDlgBlistEdit dialog(file, index, window());
+        return dialog.exec() == QDialog::Accepted;
+    }
+    default: {
+        CDlgDeleteDlist dialog(file, window());
+        const bool ok = dialog.exec() == QDialog::Accepted;
+        deleted = dialog.RemovedEvent();
+        return ok;
+    }
+    }
 }
 
 void ProgramEditor::RefillEventBox()

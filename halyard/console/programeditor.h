@@ -67,6 +67,16 @@ public:
     // message list.
     void ShowLists(bool instantMessage);
     void RefillEventBox();
+    // The weekly days shown into the schedule, as Save stores them.
+    void TakeWeekly();
+    // A medium deleted from the library leaves the open program's lists.
+    void RemoveMedia(const std::string& storedName);
+
+    // The program set-up dialog and the event dialogs behind runProgramSetup
+    // and runEventDialog (the window's choice; tests script their own).
+    void UseDialogs();
+    bool RunSetupDialog(int mode, std::string& programName);
+    bool RunEventDialog(int kind, int index, int& deleted);
 
     // The program set-up dialog (CNew) in mode 1 or 2; gives the program's
     // name and true when the operator confirmed. Wired by the window.

@@ -6,6 +6,7 @@
 #include "corvane/maintenance/cupdatefwdlg.h"
 #include "halyard/shell/cexportconfigdlg.h"
 #include "halyard/shell/stringtable.h"
+#include "rs232/editor/rs232editor.h"
 #include "tessel/config/consoleconfig.h"
 
 #include <QFileDialog>
@@ -92,8 +93,6 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
 
     auto* logo = button(1009, "logo", tr("Logo"));
     auto* rs232 = button(1008, "rs232Config", tr("RS232 Config."));
-    // Opens the RS232 index editor once the console has it.
-    rs232->setEnabled(false);
     rs232->setToolTip(tr("RS232 Config.: the RS232 index editor of the open program"));
     auto* exportButton = button(1115, "clientConfigExport", tr("Client Config Export"));
     auto* fwUpdate = button(1100, "fwUpdate", tr("FW Update"));
@@ -136,6 +135,7 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
     connect(logo, &QPushButton::clicked, this, &CConfig::OnLogo);
     connect(exportButton, &QPushButton::clicked, this, &CConfig::OnExport);
     connect(fwUpdate, &QPushButton::clicked, this, &CConfig::OnFwUpdate);
+    connect(rs232, &QPushButton::clicked, this, &CConfig::OnRs232);
     connect(ok, &QPushButton::clicked, this, &CConfig::OnOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -225,6 +225,16 @@ void CConfig::OnExport()
 {
     CExportConfigDlg dialog(this);
     dialog.exec();
+}
+
+void CConfig::OnRs232()
+{
+    // The editor works on the program the marker names.
+    if (!m_config.HasProgramMarker()) {
+        Prompts::Tell(StringTable::Text(17));
+        return;
+    }
+    rs232::RS232IndexEditor(this);
 }
 
 void CConfig::OnFwUpdate()

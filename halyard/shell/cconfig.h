@@ -44,6 +44,7 @@ public slots:
     void OnBrowseRoot();
     void OnLogo();
     void OnFwUpdate();
+    void OnRs232();
     void OnExport();
 
 private:

@@ -227,7 +227,7 @@ TEST_F(ClientPanel, ClientCommandsNeedASelectionAndDeleteGroupClearsThePanel)
     panel.ClientConfig();
     tessel::SetPingProbe({});
     EXPECT_EQ(prompts.Prompts().back().text, "Can not connect to127.0.0.5");
-    EXPECT_FALSE(button("clientLog")->isEnabled());
+    EXPECT_TRUE(button("clientLog")->isEnabled());
     EXPECT_FALSE(button("clientLog")->toolTip().isEmpty());
 
     QFile(dir.filePath("programs/Hall/slist")).open(QIODevice::WriteOnly);

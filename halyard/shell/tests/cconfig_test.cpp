@@ -143,7 +143,7 @@ TEST_F(SettingsTest, DialogKeyLogoAndRoot)
     halyard::CConfig dialog(*config, {{}, nullptr, [&] { ++refreshed; }, [&] { selected = true; }});
     auto* key = dialog.findChild<QLineEdit*>("securityKey");
     EXPECT_EQ(key->echoMode(), QLineEdit::Password);
-    EXPECT_FALSE(dialog.findChild<QPushButton*>("rs232Config")->isEnabled());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("rs232Config")->isEnabled());
     EXPECT_FALSE(dialog.findChild<QWidget*>("serverAddressGroup")->isVisible());
 
     const struct

@@ -1,0 +1,311 @@
+// The seams of the main window: each command runs the dialog of its module
+// on the window's own state, as an operator would meet it.
+#include "corvane/groups/cdspgroup.h"
+#include "corvane/schedule/cdspweekly.h"
+#include "corvane/schedule/cschedule.h"
+#include "halyard/console/clientpanel.h"
+#include "halyard/console/cmedialist.h"
+#include "halyard/console/consoledlg.h"
+#include "halyard/console/controlids.h"
+#include "halyard/console/medialibrary.h"
+#include "halyard/console/playlistentryrules.h"
+#include "halyard/console/programeditor.h"
+#include "halyard/console/tests/consolewiringhome.h"
+#include "halyard/shell/clientinformation.h"
+#include "tessel/config/consoleconfig.h"
+#include "tessel/config/modeflags.h"
+#include "testsupport/dialogoperator.h"
+#include "testsupport/scriptedprompts.h"
+#include "tools/dsp-sim/dspsimulator.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace ctrl = halyard::ctrl;
+namespace fs = std::filesystem;
+using vexotest::DialogOperator;
+
+namespace {
+
+class Wiring : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.Initialize();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override { EXPECT_TRUE(op.Done()); }
+
+    void click(int id)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(window.Control(id));
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->isEnabled()) << id;
+        button->click();
+    }
+    QComboBox* groupBox() { return qobject_cast<QComboBox*>(window.Control(ctrl::GroupBox)); }
+    // New group with the set-up dialog, named name.
+    void newGroup(const char* name)
+    {
+        op.On("cnew", [name](QDialog& dialog) {
+            DialogOperator::Type(dialog, "groupName", name);
+            DialogOperator::Click(dialog, "ok");
+        });
+        click(ctrl::NewGroup);
+    }
+
+    wiringtest::Home home;
+    vexotest::ScriptedPrompts prompts;
+    tessel::CConsoleConfig config;
+    halyard::CConsoleDlg window{config};
+    DialogOperator op;
+};
+
+TEST_F(Wiring, NewGroupAndEditGroupRunTheSetUpDialog)
+{
+    newGroup("Lobby");
+    EXPECT_EQ(home.read("Group.dsp"), "Lobby\r\n");
+    EXPECT_TRUE(fs::exists(home.file("programs/Lobby/slist")));
+    EXPECT_EQ(groupBox()->currentText(), "Lobby");
+    EXPECT_EQ(window.windowTitle(), "Lobby-V1.09X");
+    EXPECT_TRUE(window.Editor().ProgramOpen());
+    EXPECT_TRUE(window.Control(ctrl::Timeline)->isEnabled());
+
+    // The group's clients come along when the set-up renames it.
+    ASSERT_TRUE(window.Model().Groups().AddDspClientToGroup("Lobby", "Screen1", "127.0.0.2"));
+    home.write("programs/Lobby/msg080000", "message f=x.jpg\r\n");
+    op.On("cnew", [](QDialog& dialog) {
+        DialogOperator::Type(dialog, "groupName", "Hall");
+        DialogOperator::Find<QRadioButton>(dialog, "layout5")->click();
+        DialogOperator::Click(dialog, "ok");
+    });
+    click(ctrl::EditGroup);
+    EXPECT_EQ(home.read("Group.dsp"), "Hall Screen1=127.0.0.2\r\n");
+    EXPECT_FALSE(fs::exists(home.file("programs/Lobby")));
+    EXPECT_EQ(groupBox()->currentText(), "Hall");
+    EXPECT_EQ(window.windowTitle(), "Hall-V1.09X");
+    EXPECT_EQ(window.Editor().Document().LayoutNumber(), 5);
+    EXPECT_EQ(window.Editor().Timeline()->Model().ProgramName(), "Hall/");
+    // Layout 5 has no messages: their files went, and nothing of the
+    // program was written again under its old name.
+    EXPECT_FALSE(fs::exists(home.file("programs/Hall/msg080000")));
+    EXPECT_NE(home.read("programs/Hall/config.ini").find("layout=5"), std::string::npos);
+    EXPECT_EQ(qobject_cast<QListWidget*>(window.Control(ctrl::ClientList))->count(), 1);
+
+    // Save runs the set-up's clean-up of the regions the layout lacks.
+    home.write("programs/Hall/msg080000", "message f=x.jpg\r\n");
+    click(ctrl::Save);
+    EXPECT_TRUE(prompts.Saw("Save OK!"));
+    EXPECT_FALSE(fs::exists(home.file("programs/Hall/msg080000")));
+
+    // Cancelled: nothing changes.
+    op.On("cnew", [](QDialog& dialog) { DialogOperator::Click(dialog, "cancel"); });
+    click(ctrl::NewGroup);
+    EXPECT_EQ(home.read("Group.dsp"), "Hall Screen1=127.0.0.2\r\n");
+}
+
+// The console with event slots (EventMode 1 before the window starts).
+class EventWiring : public Wiring
+{
+protected:
+    void SetUp() override
+    {
+        tessel::WriteModeFlag(tessel::kEventMode, 1);
+        Wiring::SetUp();
+    }
+};
+
+TEST_F(EventWiring, EventButtonsRunTheEventDialogs)
+{
+    newGroup("Lobby");
+    auto* tabs = qobject_cast<QTabBar*>(window.Control(ctrl::SlotTabs));
+    ASSERT_EQ(tabs->count(), 2);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(window.Control(ctrl::EventAdd)->isVisible());
+
+    op.On("blistAdd", [](QDialog& dialog) {
+        DialogOperator::Type(dialog, "name", "b1");
+        DialogOperator::Click(dialog, "ok");
+    });
+    click(ctrl::EventAdd);
+    EXPECT_NE(home.read("programs/Lobby/btninfor.ini").find("name=b1"), std::string::npos);
+    auto* events = window.Editor().EventBox();
+    window.Editor().RefillEventBox();
+    ASSERT_EQ(events->count(), 1);
+    EXPECT_TRUE(events->itemText(0).startsWith("Index:01")) << events->itemText(0).toStdString();
+    EXPECT_TRUE(events->itemText(0).endsWith("Name:b1"));
+
+    events->setCurrentIndex(0);
+    op.On("blistEdit", [](QDialog& dialog) {
+        DialogOperator::Type(dialog, "name", "b2");
+        DialogOperator::Click(dialog, "ok");
+    });
+    click(ctrl::EventEdit);
+    ASSERT_EQ(events->count(), 1);
+    EXPECT_TRUE(events->itemText(0).endsWith("Name:b2"));
+
+    op.On("deleteDlist", [](QDialog& dialog) { DialogOperator::Click(dialog, "ok"); });
+    click(ctrl::EventDel);
+    EXPECT_NE(home.read("programs/Lobby/btninfor.ini").find("number=0"), std::string::npos);
+    EXPECT_EQ(events->count(), 0);
+    EXPECT_TRUE(window.Editor().Document().ProgramChanged());
+}
+
+TEST_F(Wiring, NewMessageAndDeletingAMediumCleanTheOpenProgram)
+{
+    newGroup("Lobby");
+    halyard::CMediaLibrary& library = window.Library();
+    library.ShowView(halyard::MediaLibraryStore::Message);
+    op.On("msgEditor", [](QDialog& dialog) {
+        DialogOperator::Type(dialog, "fileName", "hello");
+        DialogOperator::Type(dialog, "messageText", "Hello there");
+        DialogOperator::Click(dialog, "next");
+    });
+    op.On("addTextDlg", [](QDialog& dialog) { DialogOperator::Click(dialog, "ok"); });
+    library.OnNewMessage();
+    const auto& records = library.Store().Records(halyard::MediaLibraryStore::Message);
+    ASSERT_EQ(records.size(), 1u);
+    const std::string stored = halyard::MediaLibraryStore::SplitRecord(records[0]).at(1);
+    EXPECT_TRUE(
+        fs::exists(library.Store().StoredPath(halyard::MediaLibraryStore::Message, stored)));
+
+    // On the default slot's message list, as a drop puts it there.
+    ScheduleModel& schedule = window.Editor().Timeline()->Model();
+    ListCmd* entry = schedule.NewRecord(halyard::PlayListEntryRules::MessageList, -1);
+    ASSERT_NE(entry, nullptr);
+    *entry = halyard::PlayListEntryRules::MessageEntry(stored, {0, 700, 1024, 60}, false);
+    schedule.OutLists(-1, -1, false);
+    auto* messages = qobject_cast<QListWidget*>(window.Control(ctrl::MessageList));
+    ASSERT_EQ(messages->count(), 1);
+
+    // Deleting it from the library takes it off the open program's list.
+    library.List()->topLevelItem(0)->setSelected(true);
+    library.OnDelete();
+    EXPECT_TRUE(library.Store().Records(halyard::MediaLibraryStore::Message).empty());
+    EXPECT_EQ(schedule.GetSlot(-1)->arLists[2].GetCount(), 0);
+    EXPECT_EQ(messages->count(), 0);
+}
+
+TEST_F(Wiring, ClientLogAndGroupLogReportsOpenTheLogDialog)
+{
+    newGroup("Lobby");
+    // No client yet.
+    click(ctrl::GroupLogReports);
+    EXPECT_TRUE(prompts.Saw("No Client in this Group"));
+    ASSERT_TRUE(window.Model().Groups().AddDspClientToGroup("Lobby", "Screen1", "127.0.0.2"));
+    ASSERT_TRUE(window.Model().Groups().AddDspClientToGroup("Lobby", "Screen2", "127.0.0.1"));
+    // The single client's dialog talks to the player first.
+    dspsim::DspSimulator player;
+    ASSERT_TRUE(player.start());
+    halyard::ClientInformation info;
+    info.socketPort = std::to_string(player.port());
+    ASSERT_TRUE(halyard::SaveClientInformation(home.path() + "/", "Lobby", "Screen2", info));
+    window.ClientPanel().ActivateGroup("Lobby");
+    auto* clients = qobject_cast<QListWidget*>(window.Control(ctrl::ClientList));
+    ASSERT_EQ(clients->count(), 2);
+
+    QStringList seen;
+    op.On("getClientLogDlg", [&seen](QDialog& dialog) {
+        seen << dialog.windowTitle();
+        dialog.reject();
+    });
+    click(ctrl::GroupLogReports);
+    clients->setCurrentRow(1);
+    op.On("getClientLogDlg", [&seen](QDialog& dialog) {
+        seen << dialog.windowTitle();
+        dialog.reject();
+    });
+    click(ctrl::ClientLog);
+    EXPECT_EQ(seen.size(), 2);
+}
+
+TEST_F(Wiring, SettingsDialogRs232AndTheOneChangedFlag)
+{
+    // No program: the editor is refused.
+    op.On("configDlg", [](QDialog& dialog) {
+        DialogOperator::Click(dialog, "rs232Config");
+        dialog.reject();
+    });
+    click(ctrl::Configuration);
+    EXPECT_TRUE(prompts.Saw("Please select a group"));
+
+    newGroup("Lobby");
+    prompts.Clear();
+    // An edit of the program editor counts for the settings dialog's question.
+    window.Editor().Document().SetProgramChanged(true);
+    prompts.Plan(tessel::PromptAnswer::Ok);
+    bool editorOpened = false;
+    // A dialog opened from a step is played by the next step, once the
+    // step has returned.
+    op.On("configDlg", [](QDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog] { DialogOperator::Click(dialog, "rs232Config"); });
+    });
+    op.On("CRS232Dlg", [&editorOpened](QDialog& dialog) {
+        editorOpened = true;
+        dialog.reject();
+    });
+    op.On("configDlg", [](QDialog& dialog) { dialog.reject(); });
+    click(ctrl::Configuration);
+    EXPECT_TRUE(prompts.Saw("The program has been changed.Would you like to save it?"));
+    EXPECT_FALSE(window.Editor().Document().ProgramChanged());
+    EXPECT_TRUE(editorOpened);
+}
+
+TEST_F(Wiring, UpdateOpensTheTransferWithTheWindowsArguments)
+{
+    // No program: nothing is sent.
+    click(ctrl::Update);
+    EXPECT_TRUE(prompts.Saw("You have to select a group first!"));
+
+    newGroup("Lobby");
+    click(ctrl::Save);
+    const std::string slist = home.read("programs/Lobby/slist");
+    QString title;
+    QStringList groups;
+    op.On("transferDlg", [&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* list = DialogOperator::Find<QListWidget>(dialog, "groups");
+        for (int i = 0; i < list->count(); ++i) {
+            groups << list->item(i)->text();
+        }
+        DialogOperator::Click(dialog, "close");
+    });
+    click(ctrl::Update);
+    EXPECT_EQ(title.toStdString(),
+              "Vexo Transfer -- Base URL:127.0.0.1:" + std::to_string(home.port) + "/");
+    EXPECT_EQ(groups, QStringList{"Lobby"});
+    // The save writes the schedule list as Save does; needing no repair, it
+    // keeps those bytes.
+    EXPECT_EQ(home.read("programs/Lobby/slist"), slist);
+    EXPECT_FALSE(home.read("programs/Lobby/orderlist").empty());
+}
+
+TEST_F(Wiring, UpdateAsksAboutTheOffDaysShownAndSendsNothingWithoutOk)
+{
+    newGroup("Lobby");
+    // Sunday and Saturday off, set on the weekly days just before Update.
+    window.Editor().Weekly()->ResetWeekDisp("0111110", true);
+    prompts.Plan(tessel::PromptAnswer::Cancel);
+    click(ctrl::Update);
+    ASSERT_FALSE(prompts.Prompts().empty());
+    EXPECT_EQ(prompts.Prompts().back().text,
+              "The weekly off day you set !?\n\nSunday\nSaturday\n\nAre you sure!?");
+    EXPECT_EQ(prompts.Prompts().back().caption, "Information");
+    // Saved with the days shown, and no transfer dialog was opened.
+    EXPECT_NE(home.read("programs/Lobby/slist").find("weekly=0111110"), std::string::npos);
+    EXPECT_FALSE(window.Editor().Document().ProgramChanged());
+}
+
+} // namespace
