@@ -43,7 +43,8 @@ void usage()
                  "  --oversized CODE  answer requests CODE with more than 4096 bytes\n"
                  "  --close-mid-reply CODE  stop half-way through the first reply to CODE\n"
                  "                    and close the connection\n"
-                 "  --content DIR     fetch published content over HTTP into DIR\n";
+                 "  --content DIR     fetch published content over HTTP into DIR (with\n"
+                 "                    --players: into DIR/PORT, a folder per player)\n";
 }
 
 bool toInt(const std::string& text, int& out)
@@ -142,7 +143,7 @@ int ephemeralLow()
 bool startPlayers(Players& players, int count, int port, const std::string& address,
                   const PlayerSettings& settings)
 {
-    const int low = 1024;
+    const int low = 2000; // the console's client dialogs take ports from 2000
     const int high = ephemeralLow() - count;
     std::mt19937 random(std::random_device{}());
     int first = port;
@@ -161,6 +162,11 @@ bool startPlayers(Players& players, int count, int port, const std::string& addr
                 failed = wanted;
             } else if (i == 0) {
                 first = sim->port();
+            }
+            // Several players keep what they fetch apart: DIR/PORT each.
+            if (failed < 0 && count > 1 && settings.contentDir) {
+                sim->setContentFetcher(std::make_unique<dspsim::HttpFetcher>(
+                    *settings.contentDir + "/" + std::to_string(sim->port())));
             }
             players.push_back(std::move(sim));
         }

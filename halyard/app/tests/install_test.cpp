@@ -46,7 +46,7 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
     const QDir root(prefix.path());
-    for (const char* file : {"bin/halyard", "share/applications/halyard.desktop",
+    for (const char* file : {"bin/halyard", "bin/dsp-sim", "share/applications/halyard.desktop",
                              "share/icons/hicolor/scalable/apps/halyard.svg",
                              "share/icons/hicolor/256x256/apps/halyard.png",
                              "share/halyard/newProCon.ini", "share/halyard/type/type1.bmp"}) {
