@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,52 @@ TEST_F(DemoStart, ThreePlayingPlayersWhileTheConsoleRunsAndNoneAfter)
     const std::vector<int> used = ports(home.path());
     ASSERT_EQ(used.size(), 3u);
     EXPECT_TRUE(allGone(used));
+}
+
+// What Update does, through halyardctl's publish of the same classes, while
+// the demo console runs: every player fetches the program at once.
+TEST_F(DemoStart, ThePlayersTakeTheDemoProgram)
+{
+    QTemporaryDir home;
+    writeWebPort(home.path());
+    firstRun();
+    int published = -1;
+    QByteArray output;
+    op.On("consoleDlg", [&](QDialog& d) {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const QString port = QString::number(probe.serverPort());
+        probe.close();
+        QProcess publish;
+        publish.setProcessChannelMode(QProcess::MergedChannels);
+        QEventLoop loop; // the console's file server keeps serving meanwhile
+        QObject::connect(&publish, &QProcess::finished, &loop, &QEventLoop::quit);
+        publish.start(HALYARDCTL_BINARY, {"--home", home.path(), "publish", "Demo", "--group",
+                                          "Demo", "--web-port", port});
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        output = publish.readAll();
+        published = publish.state() == QProcess::NotRunning ? publish.exitCode() : -2;
+        if (publish.state() != QProcess::NotRunning) {
+            publish.kill();
+            publish.waitForFinished();
+        }
+        qobject_cast<QAbstractButton*>(
+            static_cast<halyard::CConsoleDlg*>(&d)->Control(halyard::ctrl::Quit))
+            ->click();
+    });
+    halyard::CConsoleApp app(*qApp, {"halyard", "--demo", "--home", home.path()});
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(published, 0) << output.toStdString();
+    const std::vector<int> used = ports(home.path());
+    ASSERT_EQ(used.size(), 3u);
+    for (const int port : used) {
+        const QDir fetched(home.path() + "/players/" + QString::number(port));
+        EXPECT_TRUE(QFileInfo::exists(fetched.filePath("programs/Demo/slist"))) << port;
+        // The picture and the message picture the slot plays.
+        EXPECT_EQ(QDir(fetched.filePath("media_db/pic")).entryList(QDir::Files).size(), 1) << port;
+        EXPECT_EQ(QDir(fetched.filePath("media_db/txt")).entryList(QDir::Files).size(), 1) << port;
+    }
 }
 
 TEST_F(DemoStart, ASecondStartKeepsTheGroupAndTakesTheNewPorts)
