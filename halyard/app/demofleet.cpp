@@ -238,8 +238,9 @@ bool DemoFleet::writeGroup(const std::string& root, std::string& error) const
     const int group = groups.FindDspGroup(kGroup);
     for (int i = 0; i < kPlayers; ++i) {
         const std::string name = ClientName(i);
+        // The players share 127.0.0.1: no question about it.
         if (groups.FindIpByClientName(name, group).empty() &&
-            !groups.AddDspClientToGroup(kGroup, name, "127.0.0.1")) {
+            !groups.AddDspClientToGroup(kGroup, name, "127.0.0.1", false)) {
             error = "cannot add " + name + " to " + groups.GetFileName();
             return false;
         }

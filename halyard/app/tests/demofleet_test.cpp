@@ -159,6 +159,10 @@ TEST_F(DemoStart, ThreePlayingPlayersWhileTheConsoleRunsAndNoneAfter)
                              "Version:[V1.09]";
     EXPECT_EQ(lines, (std::vector<std::string>{"Name/IP:[Demo1]" + line, "Name/IP:[Demo2]" + line,
                                                "Name/IP:[Demo3]" + line}));
+    // Nothing asks the operator about the demo's own set-up.
+    for (const auto& prompt : prompts.Prompts()) {
+        EXPECT_NE(prompt.kind, tessel::PromptKind::AskYesNo) << prompt.text;
+    }
     EXPECT_TRUE(title.startsWith("Demo-")) << title.toStdString();
     EXPECT_TRUE(title.contains("demo")) << title.toStdString();
     const auto config = (root(home.path()) + "config.ini");
