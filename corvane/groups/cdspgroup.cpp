@@ -93,7 +93,7 @@ bool CDspGroup::DelDspGroup(const std::string& group)
 }
 
 bool CDspGroup::AddDspClientToGroup(const std::string& group, const std::string& client,
-                                    const std::string& ip)
+                                    const std::string& ip, bool askSharedIp)
 {
     if (group.empty() || client.empty() || ip.empty() || !FitsTheLine(client, true) ||
         !FitsTheLine(ip, false)) {
@@ -108,7 +108,7 @@ bool CDspGroup::AddDspClientToGroup(const std::string& group, const std::string&
             corvane::StringTable::Text(kNameExists, {QString::fromStdString(client)}))) {
         return false;
     }
-    if (!FindClientNameByIp(ip, index).empty() &&
+    if (askSharedIp && !FindClientNameByIp(ip, index).empty() &&
         !corvane::Prompts::AskYesNo(corvane::StringTable::Text(kIpExists))) {
         return false;
     }

@@ -33,9 +33,11 @@ public:
     // Asks before it re-addresses a name of the group or reuses an address.
     // False, without asking, for a client name holding a blank, a line end,
     // NUL or "=", or an address holding a blank, a line end or NUL: the file
-    // could not read them back.
+    // could not read them back. askSharedIp false: an address the group
+    // already has is taken without asking (players the console itself runs on
+    // one machine share it).
     bool AddDspClientToGroup(const std::string& group, const std::string& client,
-                             const std::string& ip);
+                             const std::string& ip, bool askSharedIp = true);
     // byIp zero: removes the client named text; else the first client whose IP
     // is text. Saves either way; false for a group that does not exist.
     bool DelClient(int group, const std::string& text, int byIp);

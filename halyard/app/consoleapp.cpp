@@ -2,14 +2,17 @@
 
 #include "corvane/controls/messageboxsink.h"
 #include "corvane/login/dsppasslogin.h"
+#include "halyard/app/demofleet.h"
 #include "halyard/app/instancelock.h"
 #include "halyard/app/languagemodule.h"
+#include "halyard/console/clientpanel.h"
 #include "halyard/console/consoledlg.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/consolefolder.h"
 #include "tessel/core/seams.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
@@ -43,7 +46,7 @@ bool CConsoleApp::OnlyText(int argc, char** argv)
     return false;
 }
 
-QString CConsoleApp::ParseArguments(const QStringList& arguments)
+QString CConsoleApp::ParseArguments(const QStringList& arguments, bool* demo)
 {
     QCoreApplication::setApplicationName(QStringLiteral("halyard"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.09X"));
@@ -58,12 +61,22 @@ QString CConsoleApp::ParseArguments(const QStringList& arguments)
                        "~/.local/share/halyard)."),
         QStringLiteral("DIR"));
     parser.addOption(home);
+    const QCommandLineOption demoOption(
+        QStringLiteral("demo"),
+        QStringLiteral("Start with a demo fleet: three simulated players in a group \"Demo\" of a "
+                       "console folder of its own (default: ~/.local/share/halyard-demo, or "
+                       "--home)."));
+    parser.addOption(demoOption);
     parser.process(arguments); // --help, --version and errors end here
+    if (demo != nullptr) {
+        *demo = parser.isSet(demoOption);
+    }
     return parser.value(home);
 }
 
 CConsoleApp::~CConsoleApp()
 {
+    fleet_.reset(); // the players end with the console
     tessel::SetEventPump({});
 }
 
@@ -80,7 +93,10 @@ void CConsoleApp::installSeams()
 
 int CConsoleApp::Run()
 {
-    home_ = ParseArguments(arguments_);
+    home_ = ParseArguments(arguments_, &demo_);
+    if (demo_ && home_.isEmpty()) {
+        home_ = DemoFleet::DefaultHome();
+    }
     if (!home_.isEmpty()) {
         tessel::ConsoleFolder::SetHome(home_.toStdString());
     }
@@ -96,6 +112,9 @@ int CConsoleApp::Run()
     if (ExLoginDSP() == 0) {
         return 0;
     }
+    if (demo_ && !startDemo()) {
+        return 1;
+    }
 
     // The login is where the language was chosen.
     tessel::CConsoleConfig config;
@@ -104,8 +123,45 @@ int CConsoleApp::Run()
 
     CConsoleDlg window(config);
     window.Initialize();
+    if (demo_) {
+        markDemo(window);
+    }
     window.exec();
+    fleet_.reset();
     return 0;
+}
+
+bool CConsoleApp::startDemo()
+{
+    std::string error;
+    fleet_ = std::make_unique<DemoFleet>();
+    if (!DemoFleet::PrepareConsoleFolder(tessel::ConsoleFolder::Path(), error) ||
+        !fleet_->Start(error)) {
+        fleet_.reset();
+        tessel::ShowMessage(tessel::PromptKind::Tell, "Vexodesk",
+                            "The demo fleet could not be started: " + error);
+        return false;
+    }
+    return true;
+}
+
+void CConsoleApp::markDemo(CConsoleDlg& window) const
+{
+    // The window names its title after the open program; the mark stays on.
+    const QString mark = QStringLiteral(" [demo: simulated players]");
+    const auto marked = [&window, mark] {
+        if (!window.windowTitle().endsWith(mark)) {
+            window.setWindowTitle(window.windowTitle() + mark);
+        }
+    };
+    QObject::connect(&window, &QWidget::windowTitleChanged, &window, marked);
+    marked();
+    // The demo opens on its group.
+    QComboBox* groups = window.ClientPanel().GroupBox();
+    const int demo = groups->findText(QString::fromLatin1(DemoFleet::kGroup));
+    if (demo >= 0 && groups->currentIndex() != demo) {
+        groups->setCurrentIndex(demo);
+    }
 }
 
 } // namespace halyard

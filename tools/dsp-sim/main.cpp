@@ -44,7 +44,7 @@ void usage()
                  "  --close-mid-reply CODE  stop half-way through the first reply to CODE\n"
                  "                    and close the connection\n"
                  "  --content DIR     fetch published content over HTTP into DIR (with\n"
-                 "                    --players, player I of the run into DIR/I)\n"
+                 "                    --players: into DIR/PORT, a folder per player)\n"
                  "  --discard-media   fetch and count media files but store none\n";
 }
 
@@ -121,14 +121,18 @@ struct PlayerSettings
         if (closeCode) {
             sim.closeDuringNextReply(*closeCode);
         }
-        if (contentDir) {
-            // Players of a run store apart, as real ones do: one folder
-            // would mix their half-fetched files.
-            auto fetcher = std::make_unique<dspsim::HttpFetcher>(
-                player < 0 ? *contentDir : *contentDir + "/" + std::to_string(player));
-            fetcher->setKeepMedia(!discardMedia);
-            sim.setContentFetcher(std::move(fetcher));
+        if (contentDir && player < 0) {
+            setContent(sim, *contentDir);
         }
+    }
+
+    // Players of a run store apart, as real ones do (DIR/PORT each): one
+    // folder would mix their half-fetched files.
+    void setContent(dspsim::DspSimulator& sim, const std::string& dir) const
+    {
+        auto fetcher = std::make_unique<dspsim::HttpFetcher>(dir);
+        fetcher->setKeepMedia(!discardMedia);
+        sim.setContentFetcher(std::move(fetcher));
     }
 };
 
@@ -151,7 +155,7 @@ int ephemeralLow()
 bool startPlayers(Players& players, int count, int port, const std::string& address,
                   const PlayerSettings& settings)
 {
-    const int low = 1024;
+    const int low = 2000; // the console's client dialogs take ports from 2000
     const int high = ephemeralLow() - count;
     std::mt19937 random(std::random_device{}());
     int first = port;
@@ -170,6 +174,9 @@ bool startPlayers(Players& players, int count, int port, const std::string& addr
                 failed = wanted;
             } else if (i == 0) {
                 first = sim->port();
+            }
+            if (failed < 0 && count > 1 && settings.contentDir) {
+                settings.setContent(*sim, *settings.contentDir + "/" + std::to_string(sim->port()));
             }
             players.push_back(std::move(sim));
         }

@@ -163,6 +163,20 @@ TEST(CDspGroup, DuplicateClientRules)
     EXPECT_FALSE(store.group.AddDspClientToGroup("Nowhere", "a", "127.0.0.1"));
 }
 
+TEST(CDspGroup, ASharedAddressCanBeTakenWithoutTheQuestion)
+{
+    const std::string before = "Lobby Screen1=127.0.0.21 Screen2=127.0.0.22\r\n";
+    vexotest::ScriptedPrompts prompts;
+    prompts.Plan(PromptAnswer::No); // would refuse, were it asked
+    Store store(before, true);
+    EXPECT_TRUE(store.group.AddDspClientToGroup("Lobby", "Screen3", "127.0.0.22", false));
+    EXPECT_TRUE(prompts.Texts().empty());
+    EXPECT_EQ(store.File(), "Lobby Screen1=127.0.0.21 Screen2=127.0.0.22 Screen3=127.0.0.22\r\n");
+    // A name the group has is still asked about.
+    EXPECT_FALSE(store.group.AddDspClientToGroup("Lobby", "Screen1", "127.0.0.22", false));
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{kNameExists});
+}
+
 TEST(CDspGroup, WrittenInTheInstantMessageModeToo)
 {
     const ModeGuard mode(1);

@@ -47,7 +47,7 @@ TEST(Install, ProgramRunsFromAReadOnlyPrefix)
 
     const QDir root(prefix.path());
     for (const char* file :
-         {"bin/halyard", "share/applications/halyard.desktop",
+         {"bin/halyard", "bin/dsp-sim", "share/applications/halyard.desktop",
           "share/icons/hicolor/scalable/apps/halyard.svg",
           "share/icons/hicolor/256x256/apps/halyard.png", "share/halyard/newProCon.ini",
           "share/halyard/type/type1.bmp", "share/halyard/JapaHalyard.qm",
