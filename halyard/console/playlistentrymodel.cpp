@@ -15,9 +15,10 @@ namespace halyard {
 
 namespace {
 
+// The context lupdate gives the texts of this class's functions.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("halyard::CConsoleDlg", text);
+    return QCoreApplication::translate("halyard::PlayListEntryModel", text);
 }
 
 void tell(const std::string& text, const std::string& caption = {})

@@ -1358,100 +1358,8 @@ or the function may not be supported!!</source>
         <translation>合計サイズ:</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>種類:</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>再生時間:</translation>
-    </message>
-    <message>
-        <source>Repeat:</source>
-        <translation>繰り返し:</translation>
-    </message>
-    <message>
-        <source>volume</source>
-        <translation>音量</translation>
-    </message>
-    <message>
-        <source>full</source>
-        <translation>全画面</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全画面表示</translation>
-    </message>
-    <message>
-        <source>Transition</source>
-        <translation>切り替え効果</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>表示時間</translation>
-    </message>
-    <message>
-        <source>Write From</source>
-        <translation>スクロール方向</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>(0~10)</source>
-        <translation>(0~10)</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>開始時刻:</translation>
-    </message>
-    <message>
-        <source>End Time:</source>
-        <translation>終了時刻:</translation>
-    </message>
-    <message>
-        <source>How often the selected video entry plays in a row</source>
-        <translation>選択したビデオ項目を続けて再生する回数</translation>
-    </message>
-    <message>
-        <source>Volume of the selected video entry, 0 to 100</source>
-        <translation>選択したビデオ項目の音量 (0～100)</translation>
-    </message>
-    <message>
-        <source>Play the selected video entry on the whole screen</source>
-        <translation>選択したビデオ項目を全画面で再生します</translation>
-    </message>
-    <message>
-        <source>Transition of the selected picture entry</source>
-        <translation>選択した画像項目の切り替え効果</translation>
-    </message>
-    <message>
-        <source>Display time of the selected picture entry, in seconds</source>
-        <translation>選択した画像項目の表示時間 (秒)</translation>
-    </message>
-    <message>
-        <source>Direction in which the selected message entry scrolls</source>
-        <translation>選択したメッセージ項目のスクロール方向</translation>
-    </message>
-    <message>
-        <source>Speed of the selected message entry</source>
-        <translation>選択したメッセージ項目の速度</translation>
-    </message>
-    <message>
-        <source>How often the selected message entry plays in a row</source>
-        <translation>選択したメッセージ項目を続けて再生する回数</translation>
-    </message>
-    <message>
-        <source>Settings of the selected play-list entry</source>
-        <translation>選択したプレイリスト項目の設定</translation>
-    </message>
-    <message>
         <source>Program</source>
         <translation>プログラム</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>ビデオ</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2039,6 +1947,128 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     <message>
         <source>The program &quot;%1&quot; could not be renamed to &quot;%2&quot;.</source>
         <translation>プログラム「%1」の名前を「%2」に変更できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::PlayListEntries</name>
+    <message>
+        <source>Type:</source>
+        <translation>種類:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>再生時間:</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>繰り返し:</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>切り替え効果</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>表示時間</translation>
+    </message>
+    <message>
+        <source>Write From</source>
+        <translation>スクロール方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>(0~10)</source>
+        <translation>(0~10)</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時刻:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>終了時刻:</translation>
+    </message>
+    <message>
+        <source>How often the selected video entry plays in a row</source>
+        <translation>選択したビデオ項目を続けて再生する回数</translation>
+    </message>
+    <message>
+        <source>Volume of the selected video entry, 0 to 100</source>
+        <translation>選択したビデオ項目の音量 (0～100)</translation>
+    </message>
+    <message>
+        <source>Play the selected video entry on the whole screen</source>
+        <translation>選択したビデオ項目を全画面で再生します</translation>
+    </message>
+    <message>
+        <source>Transition of the selected picture entry</source>
+        <translation>選択した画像項目の切り替え効果</translation>
+    </message>
+    <message>
+        <source>Display time of the selected picture entry, in seconds</source>
+        <translation>選択した画像項目の表示時間 (秒)</translation>
+    </message>
+    <message>
+        <source>Direction in which the selected message entry scrolls</source>
+        <translation>選択したメッセージ項目のスクロール方向</translation>
+    </message>
+    <message>
+        <source>Speed of the selected message entry</source>
+        <translation>選択したメッセージ項目の速度</translation>
+    </message>
+    <message>
+        <source>How often the selected message entry plays in a row</source>
+        <translation>選択したメッセージ項目を続けて再生する回数</translation>
+    </message>
+    <message>
+        <source>Settings of the selected play-list entry</source>
+        <translation>選択したプレイリスト項目の設定</translation>
+    </message>
+    <message>
+        <source>Blind Right/Left</source>
+        <translation>ブラインド（左右）</translation>
+    </message>
+    <message>
+        <source>Blind Top/Bottom</source>
+        <translation>ブラインド（上下）</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::PlayListEntryModel</name>
+    <message>
+        <source>The file not exist in media database</source>
+        <translation>ファイルがメディアデータベースにありません</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Unaccept string character!</source>
+        <translation>使用できない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>Please input a number between 0 to 100!</source>
+        <translation>0 から 100 までの数値を入力してください！</translation>
     </message>
 </context>
 <context>

@@ -1358,100 +1358,8 @@ or the function may not be supported!!</source>
         <translation>总大小：</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>时长：</translation>
-    </message>
-    <message>
-        <source>Repeat:</source>
-        <translation>重复：</translation>
-    </message>
-    <message>
-        <source>volume</source>
-        <translation>音量</translation>
-    </message>
-    <message>
-        <source>full</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Transition</source>
-        <translation>切换效果</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Write From</source>
-        <translation>滚动方向</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>(0~10)</source>
-        <translation>(0~10)</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>开始时间：</translation>
-    </message>
-    <message>
-        <source>End Time:</source>
-        <translation>结束时间：</translation>
-    </message>
-    <message>
-        <source>How often the selected video entry plays in a row</source>
-        <translation>所选视频条目连续播放的次数</translation>
-    </message>
-    <message>
-        <source>Volume of the selected video entry, 0 to 100</source>
-        <translation>所选视频条目的音量，0 到 100</translation>
-    </message>
-    <message>
-        <source>Play the selected video entry on the whole screen</source>
-        <translation>全屏播放所选视频条目</translation>
-    </message>
-    <message>
-        <source>Transition of the selected picture entry</source>
-        <translation>所选图片条目的切换效果</translation>
-    </message>
-    <message>
-        <source>Display time of the selected picture entry, in seconds</source>
-        <translation>所选图片条目的显示时间（秒）</translation>
-    </message>
-    <message>
-        <source>Direction in which the selected message entry scrolls</source>
-        <translation>所选消息条目的滚动方向</translation>
-    </message>
-    <message>
-        <source>Speed of the selected message entry</source>
-        <translation>所选消息条目的速度</translation>
-    </message>
-    <message>
-        <source>How often the selected message entry plays in a row</source>
-        <translation>所选消息条目连续播放的次数</translation>
-    </message>
-    <message>
-        <source>Settings of the selected play-list entry</source>
-        <translation>所选播放列表条目的设置</translation>
-    </message>
-    <message>
         <source>Program</source>
         <translation>节目</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>视频</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2039,6 +1947,128 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>The program &quot;%1&quot; could not be renamed to &quot;%2&quot;.</source>
         <translation>无法将节目“%1”重命名为“%2”。</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::PlayListEntries</name>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>重复：</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>切换效果</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Write From</source>
+        <translation>滚动方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>(0~10)</source>
+        <translation>(0~10)</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>How often the selected video entry plays in a row</source>
+        <translation>所选视频条目连续播放的次数</translation>
+    </message>
+    <message>
+        <source>Volume of the selected video entry, 0 to 100</source>
+        <translation>所选视频条目的音量，0 到 100</translation>
+    </message>
+    <message>
+        <source>Play the selected video entry on the whole screen</source>
+        <translation>全屏播放所选视频条目</translation>
+    </message>
+    <message>
+        <source>Transition of the selected picture entry</source>
+        <translation>所选图片条目的切换效果</translation>
+    </message>
+    <message>
+        <source>Display time of the selected picture entry, in seconds</source>
+        <translation>所选图片条目的显示时间（秒）</translation>
+    </message>
+    <message>
+        <source>Direction in which the selected message entry scrolls</source>
+        <translation>所选消息条目的滚动方向</translation>
+    </message>
+    <message>
+        <source>Speed of the selected message entry</source>
+        <translation>所选消息条目的速度</translation>
+    </message>
+    <message>
+        <source>How often the selected message entry plays in a row</source>
+        <translation>所选消息条目连续播放的次数</translation>
+    </message>
+    <message>
+        <source>Settings of the selected play-list entry</source>
+        <translation>所选播放列表条目的设置</translation>
+    </message>
+    <message>
+        <source>Blind Right/Left</source>
+        <translation>百叶窗（左右）</translation>
+    </message>
+    <message>
+        <source>Blind Top/Bottom</source>
+        <translation>百叶窗（上下）</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::PlayListEntryModel</name>
+    <message>
+        <source>The file not exist in media database</source>
+        <translation>媒体数据库中不存在该文件</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Unaccept string character!</source>
+        <translation>包含不可接受的字符！</translation>
+    </message>
+    <message>
+        <source>Please input a number between 0 to 100!</source>
+        <translation>请输入 0 到 100 之间的数值！</translation>
     </message>
 </context>
 <context>

@@ -1358,100 +1358,8 @@ or the function may not be supported!!</source>
         <translation>總大小：</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>類型：</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>長度：</translation>
-    </message>
-    <message>
-        <source>Repeat:</source>
-        <translation>重複次數：</translation>
-    </message>
-    <message>
-        <source>volume</source>
-        <translation>音量</translation>
-    </message>
-    <message>
-        <source>full</source>
-        <translation>全螢幕</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全螢幕播放</translation>
-    </message>
-    <message>
-        <source>Transition</source>
-        <translation>轉場效果</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>時間</translation>
-    </message>
-    <message>
-        <source>Write From</source>
-        <translation>捲動方向</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>(0~10)</source>
-        <translation>(0~10)</translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation>開始時間：</translation>
-    </message>
-    <message>
-        <source>End Time:</source>
-        <translation>結束時間：</translation>
-    </message>
-    <message>
-        <source>How often the selected video entry plays in a row</source>
-        <translation>選取的影片項目連續播放的次數</translation>
-    </message>
-    <message>
-        <source>Volume of the selected video entry, 0 to 100</source>
-        <translation>選取的影片項目的音量（0 到 100）</translation>
-    </message>
-    <message>
-        <source>Play the selected video entry on the whole screen</source>
-        <translation>以全螢幕播放選取的影片項目</translation>
-    </message>
-    <message>
-        <source>Transition of the selected picture entry</source>
-        <translation>選取的圖片項目的轉場效果</translation>
-    </message>
-    <message>
-        <source>Display time of the selected picture entry, in seconds</source>
-        <translation>選取的圖片項目的顯示時間（秒）</translation>
-    </message>
-    <message>
-        <source>Direction in which the selected message entry scrolls</source>
-        <translation>選取的訊息項目的捲動方向</translation>
-    </message>
-    <message>
-        <source>Speed of the selected message entry</source>
-        <translation>選取的訊息項目的捲動速度</translation>
-    </message>
-    <message>
-        <source>How often the selected message entry plays in a row</source>
-        <translation>選取的訊息項目連續播放的次數</translation>
-    </message>
-    <message>
-        <source>Settings of the selected play-list entry</source>
-        <translation>選取的播放清單項目的設定</translation>
-    </message>
-    <message>
         <source>Program</source>
         <translation>節目</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>影片</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2039,6 +1947,128 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>The program &quot;%1&quot; could not be renamed to &quot;%2&quot;.</source>
         <translation>無法將節目「%1」重新命名為「%2」。</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::PlayListEntries</name>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>長度：</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>重複次數：</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全螢幕播放</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>轉場效果</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Write From</source>
+        <translation>捲動方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>(0~10)</source>
+        <translation>(0~10)</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>How often the selected video entry plays in a row</source>
+        <translation>選取的影片項目連續播放的次數</translation>
+    </message>
+    <message>
+        <source>Volume of the selected video entry, 0 to 100</source>
+        <translation>選取的影片項目的音量（0 到 100）</translation>
+    </message>
+    <message>
+        <source>Play the selected video entry on the whole screen</source>
+        <translation>以全螢幕播放選取的影片項目</translation>
+    </message>
+    <message>
+        <source>Transition of the selected picture entry</source>
+        <translation>選取的圖片項目的轉場效果</translation>
+    </message>
+    <message>
+        <source>Display time of the selected picture entry, in seconds</source>
+        <translation>選取的圖片項目的顯示時間（秒）</translation>
+    </message>
+    <message>
+        <source>Direction in which the selected message entry scrolls</source>
+        <translation>選取的訊息項目的捲動方向</translation>
+    </message>
+    <message>
+        <source>Speed of the selected message entry</source>
+        <translation>選取的訊息項目的捲動速度</translation>
+    </message>
+    <message>
+        <source>How often the selected message entry plays in a row</source>
+        <translation>選取的訊息項目連續播放的次數</translation>
+    </message>
+    <message>
+        <source>Settings of the selected play-list entry</source>
+        <translation>選取的播放清單項目的設定</translation>
+    </message>
+    <message>
+        <source>Blind Right/Left</source>
+        <translation>百葉窗（左右）</translation>
+    </message>
+    <message>
+        <source>Blind Top/Bottom</source>
+        <translation>百葉窗（上下）</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::PlayListEntryModel</name>
+    <message>
+        <source>The file not exist in media database</source>
+        <translation>媒體資料庫中沒有此檔案</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Unaccept string character!</source>
+        <translation>包含無效的字元！</translation>
+    </message>
+    <message>
+        <source>Please input a number between 0 to 100!</source>
+        <translation>請輸入 0 到 100 之間的數值！</translation>
     </message>
 </context>
 <context>
