@@ -40,12 +40,9 @@ struct MediaInfoLibrary::Module
         return reinterpret_cast<Function>(::dlsym(handle, name));
     }
 
-    ~Module()
-    {
-        if (handle != nullptr) {
-            ::dlclose(handle);
-        }
-    }
+    // The library stays loaded for the rest of the process: it keeps thread-
+    // local data, and unloading it at exit leaves the sanitizers' leak check
+    // walking freed thread storage.
 };
 
 MediaInfoLibrary::MediaInfoLibrary(const std::string& name) : m_name(name)
