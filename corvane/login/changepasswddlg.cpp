@@ -1,5 +1,6 @@
 #include "corvane/login/changepasswddlg.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/login/loginmessages.h"
 #include "corvane/strings/stringtable.h"
@@ -18,9 +19,7 @@ namespace {
 
 QLineEdit* passwordEdit(int id, const char* name)
 {
-    auto* edit = new QLineEdit;
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setProperty("ctrlId", id);
+    auto* edit = MakeNumbered<QLineEdit>(id, name);
     edit->setEchoMode(QLineEdit::Password);
     edit->setMinimumWidth(220);
     return edit;
@@ -28,10 +27,7 @@ QLineEdit* passwordEdit(int id, const char* name)
 
 QLabel* label(int id, const char* name, const QString& text)
 {
-    auto* widget = new QLabel(text);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("ctrlId", id);
-    return widget;
+    return MakeNumbered<QLabel>(id, name, text);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "corvane/maintenance/cgetclientlogdlg.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/strings/stringtable.h"
@@ -29,20 +30,6 @@ namespace {
 
 const char* const kReportCaption = "Get Client Log Report";
 
-template <class W> W* numbered(W* widget, int id, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("ctrlId", id);
-    return widget;
-}
-
-QPushButton* button(int id, const char* name, const QString& text)
-{
-    auto* widget = numbered(new QPushButton(text), id, name);
-    widget->setAutoDefault(false);
-    return widget;
-}
-
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -71,9 +58,9 @@ CGetClientLogDlg::CGetClientLogDlg(Clients clients, QWidget* parent)
         {&m_end, tr("End Date"), {9013, 9086, 9087}, {"endYear", "endMonth", "endDay"}}};
     int line = 1;
     for (const auto& row : rows) {
-        row.row->year = numbered(new QComboBox, row.ids[0], row.names[0]);
-        row.row->month = numbered(new QComboBox, row.ids[1], row.names[1]);
-        row.row->day = numbered(new QComboBox, row.ids[2], row.names[2]);
+        row.row->year = Numbered(new QComboBox, row.ids[0], row.names[0]);
+        row.row->month = Numbered(new QComboBox, row.ids[1], row.names[1]);
+        row.row->day = Numbered(new QComboBox, row.ids[2], row.names[2]);
         dates->addWidget(new QLabel(row.label), line, 0);
         dates->addWidget(row.row->year, line, 1);
         dates->addWidget(row.row->month, line, 2);
@@ -84,29 +71,29 @@ CGetClientLogDlg::CGetClientLogDlg(Clients clients, QWidget* parent)
                 [this, target] { refillDays(*target); });
     }
 
-    m_folder = numbered(new QLineEdit, 1001, "folder");
-    m_browse = button(9056, "browse", tr("Browse"));
+    m_folder = Numbered(new QLineEdit, 1001, "folder");
+    m_browse = NumberedButton(9056, "browse", tr("Browse"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(new QLabel(tr("File Save Destination")));
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(m_browse);
 
     auto* reserveBox = new QGroupBox(tr("Log Reserve Duration"));
-    m_reserve = numbered(new QComboBox, 9089, "reserveDay");
-    m_set = button(9057, "set", tr("Set"));
+    m_reserve = Numbered(new QComboBox, 9089, "reserveDay");
+    m_set = NumberedButton(9057, "set", tr("Set"));
     auto* reserveRow = new QHBoxLayout(reserveBox);
     reserveRow->addWidget(new QLabel(tr("Reserve Day ")));
     reserveRow->addWidget(m_reserve);
     reserveRow->addWidget(m_set);
     reserveRow->addStretch(1);
 
-    m_status = numbered(new QLabel(tr("Status")), 9092, "status");
-    m_progress = numbered(new QProgressBar, 9066, "progress");
+    m_status = Numbered(new QLabel(tr("Status")), 9092, "status");
+    m_progress = Numbered(new QProgressBar, 9066, "progress");
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
 
-    m_getLog = button(9055, "getLog", tr("Get Log"));
-    auto* exitButton = button(1, "exit", tr("Exit"));
+    m_getLog = NumberedButton(9055, "getLog", tr("Get Log"));
+    auto* exitButton = NumberedButton(1, "exit", tr("Exit"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_getLog);

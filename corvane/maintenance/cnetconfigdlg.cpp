@@ -1,5 +1,6 @@
 #include "corvane/maintenance/cnetconfigdlg.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/strings/stringtable.h"
 
 #include <QApplication>
@@ -18,21 +19,6 @@ namespace corvane {
 
 namespace {
 
-template <class W, class... Args> W* make(int id, const char* name, Args&&... args)
-{
-    auto* widget = new W(std::forward<Args>(args)...);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("ctrlId", id);
-    return widget;
-}
-
-QPushButton* button(int id, const char* name, const QString& text)
-{
-    auto* widget = make<QPushButton>(id, name, text);
-    widget->setAutoDefault(false);
-    return widget;
-}
-
 std::string text(const QLineEdit* edit)
 {
     return edit->text().toStdString();
@@ -50,7 +36,7 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
                                   : StringTable::Text(9018) + QStringLiteral(" - ") + name);
 
     // LAN
-    auto* lanBox = make<QGroupBox>(9019, "lanBox", tr(" Client LAN Config "));
+    auto* lanBox = MakeNumbered<QGroupBox>(9019, "lanBox", tr(" Client LAN Config "));
     auto* lanGrid = new QGridLayout(lanBox);
     const struct
     {
@@ -62,17 +48,18 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
                     {9025, "lanGateway", tr("Gateway")},
                     {9026, "lanDns", tr("DNS")}};
     for (int i = 0; i < 4; ++i) {
-        lan_[static_cast<std::size_t>(i)] = make<QLineEdit>(lanEdits[i].id, lanEdits[i].name);
+        lan_[static_cast<std::size_t>(i)] =
+            MakeNumbered<QLineEdit>(lanEdits[i].id, lanEdits[i].name);
         lanGrid->addWidget(new QLabel(lanEdits[i].label), i, 0);
         lanGrid->addWidget(lan_[static_cast<std::size_t>(i)], i, 1);
     }
-    auto* lanSet = button(9028, "lanSet", tr("Set"));
+    auto* lanSet = NumberedButton(9028, "lanSet", tr("Set"));
     lanGrid->addWidget(lanSet, 4, 1, Qt::AlignRight);
 
     // WLAN
-    auto* wlanBox = make<QGroupBox>(9020, "wlanBox", tr(" Client WLAN Config "));
+    auto* wlanBox = MakeNumbered<QGroupBox>(9020, "wlanBox", tr(" Client WLAN Config "));
     auto* wlanGrid = new QGridLayout(wlanBox);
-    wlanOn_ = make<QCheckBox>(9071, "wlanOn", tr("Enable WLAN"));
+    wlanOn_ = MakeNumbered<QCheckBox>(9071, "wlanOn", tr("Enable WLAN"));
     wlanGrid->addWidget(wlanOn_, 0, 0, 1, 2);
     const struct
     {
@@ -84,17 +71,18 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
                      {9031, "wlanGateway", tr("Gateway")},
                      {9032, "essid", tr("ESSID")}};
     for (int i = 0; i < 4; ++i) {
-        wlan_[static_cast<std::size_t>(i)] = make<QLineEdit>(wlanEdits[i].id, wlanEdits[i].name);
+        wlan_[static_cast<std::size_t>(i)] =
+            MakeNumbered<QLineEdit>(wlanEdits[i].id, wlanEdits[i].name);
         wlanGrid->addWidget(new QLabel(wlanEdits[i].label), i + 1, 0);
         wlanGrid->addWidget(wlan_[static_cast<std::size_t>(i)], i + 1, 1);
     }
-    channel_ = make<QLineEdit>(9054, "channel");
+    channel_ = MakeNumbered<QLineEdit>(9054, "channel");
     channel_->setValidator(new QIntValidator(0, 9999, channel_));
-    mode_ = make<QComboBox>(9013, "mode");
+    mode_ = MakeNumbered<QComboBox>(9013, "mode");
     mode_->addItems(CNetConfig::ModeItems());
-    wdns_ = make<QLineEdit>(9079, "wdns");
-    wep_ = make<QCheckBox>(9027, "wep", tr("WEP"));
-    defKey_ = make<QComboBox>(9012, "defKey");
+    wdns_ = MakeNumbered<QLineEdit>(9079, "wdns");
+    wep_ = MakeNumbered<QCheckBox>(9027, "wep", tr("WEP"));
+    defKey_ = MakeNumbered<QComboBox>(9012, "defKey");
     defKey_->addItems(
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     wlanGrid->addWidget(new QLabel(tr("Channel")), 5, 0);
@@ -115,25 +103,25 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
         wlanGrid->addWidget(new QLabel(tr("KEY%1").arg(i + 1)), i + 2, 2);
         wlanGrid->addWidget(key, i + 2, 3);
     }
-    wlanSet_ = button(9021, "wlanSet", tr("Set"));
+    wlanSet_ = NumberedButton(9021, "wlanSet", tr("Set"));
     wlanGrid->addWidget(wlanSet_, 7, 3, Qt::AlignRight);
 
     // Time Sync
-    auto* timeBox = make<QGroupBox>(9088, "timeBox", tr("Time Sync"));
+    auto* timeBox = MakeNumbered<QGroupBox>(9088, "timeBox", tr("Time Sync"));
     auto* timeRow = new QHBoxLayout(timeBox);
-    zoneSign_ = make<QComboBox>(9085, "zoneSign");
+    zoneSign_ = MakeNumbered<QComboBox>(9085, "zoneSign");
     zoneSign_->addItems({QStringLiteral("GMT+"), QStringLiteral("GMT-")});
-    zoneHours_ = make<QComboBox>(9084, "zoneHours");
+    zoneHours_ = MakeNumbered<QComboBox>(9084, "zoneHours");
     for (int hours = 0; hours <= 12; ++hours) {
         zoneHours_->addItem(QStringLiteral("%1 Hrs").arg(hours));
     }
-    zoneMinutes_ = make<QComboBox>(9087, "zoneMinutes");
+    zoneMinutes_ = MakeNumbered<QComboBox>(9087, "zoneMinutes");
     zoneMinutes_->addItems(
         {QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("45")});
-    daylight_ = make<QComboBox>(9086, "daylight");
+    daylight_ = MakeNumbered<QComboBox>(9086, "daylight");
     daylight_->addItems(CNetConfig::DaylightItems());
     daylight_->setToolTip(tr("Daylight saving time"));
-    auto* timeSync = button(9059, "timeSync", tr("Time Sync"));
+    auto* timeSync = NumberedButton(9059, "timeSync", tr("Time Sync"));
     for (QWidget* widget : {static_cast<QWidget*>(zoneSign_), static_cast<QWidget*>(zoneHours_),
                             static_cast<QWidget*>(zoneMinutes_), static_cast<QWidget*>(daylight_),
                             static_cast<QWidget*>(timeSync)}) {
@@ -144,17 +132,17 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
     auto* keyBox = new QGroupBox(tr("Security Key"));
     keyBox->setObjectName(QStringLiteral("securityBox"));
     auto* keyRow = new QHBoxLayout(keyBox);
-    securityEnable_ = make<QCheckBox>(9093, "securityEnable", tr("Enable"));
-    securityKey_ = make<QLineEdit>(1001, "securityKey");
+    securityEnable_ = MakeNumbered<QCheckBox>(9093, "securityEnable", tr("Enable"));
+    securityKey_ = MakeNumbered<QLineEdit>(1001, "securityKey");
     securityKey_->setEchoMode(QLineEdit::Password);
-    auto* keySet = button(9053, "securityKeySet", tr("Set"));
+    auto* keySet = NumberedButton(9053, "securityKeySet", tr("Set"));
     keyRow->addWidget(securityEnable_);
     keyRow->addWidget(new QLabel(tr("Key")));
     keyRow->addWidget(securityKey_, 1);
     keyRow->addWidget(keySet);
 
-    auto* reboot = button(9056, "reboot", tr("Reboot"));
-    auto* close = button(9055, "close", tr("Close"));
+    auto* reboot = NumberedButton(9056, "reboot", tr("Reboot"));
+    auto* close = NumberedButton(9055, "close", tr("Close"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(reboot);
     bottom->addStretch(1);

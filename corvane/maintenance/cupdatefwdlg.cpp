@@ -1,5 +1,6 @@
 #include "corvane/maintenance/cupdatefwdlg.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/maintenance/firmwareupdaterun.h"
 #include "tessel/config/consoleconfig.h"
@@ -19,47 +20,29 @@
 
 namespace corvane {
 
-namespace {
-
-template <class W> W* numbered(W* widget, int id, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("ctrlId", id);
-    return widget;
-}
-
-QPushButton* button(int id, const char* name, const QString& text)
-{
-    auto* widget = numbered(new QPushButton(text), id, name);
-    widget->setAutoDefault(false);
-    return widget;
-}
-
-} // namespace
-
 CUpdateFWDlg::CUpdateFWDlg(Group group, QWidget* parent)
     : QDialog(parent), m_group(std::move(group))
 {
     setObjectName(QStringLiteral("updateFwDlg"));
     setWindowTitle(tr("Update Client Firmware"));
 
-    m_single = numbered(new QRadioButton(tr("Single Client")), 9094, "singleClient");
-    m_address = numbered(new QLineEdit, 1000, "address");
-    m_port = numbered(new QLineEdit, 1002, "socketPort");
-    m_wholeGroup = numbered(new QRadioButton(tr("Current Group")), 9095, "currentGroup");
-    m_format = numbered(new QCheckBox(tr("Format Storage Device")), 9093, "format");
-    m_update = numbered(new QCheckBox(tr("Update Firmware")), 9096, "updateFirmware");
-    m_keep = numbered(new QCheckBox(tr("Keep Panel.ini File")), 9071, "keepPanel");
-    m_path = numbered(new QLineEdit, 1001, "firmwarePath");
+    m_single = Numbered(new QRadioButton(tr("Single Client")), 9094, "singleClient");
+    m_address = Numbered(new QLineEdit, 1000, "address");
+    m_port = Numbered(new QLineEdit, 1002, "socketPort");
+    m_wholeGroup = Numbered(new QRadioButton(tr("Current Group")), 9095, "currentGroup");
+    m_format = Numbered(new QCheckBox(tr("Format Storage Device")), 9093, "format");
+    m_update = Numbered(new QCheckBox(tr("Update Firmware")), 9096, "updateFirmware");
+    m_keep = Numbered(new QCheckBox(tr("Keep Panel.ini File")), 9071, "keepPanel");
+    m_path = Numbered(new QLineEdit, 1001, "firmwarePath");
     m_path->setReadOnly(true);
-    auto* browse = button(9055, "browse", tr("Browse"));
-    m_start = button(9056, "start", tr("Start"));
-    m_status = numbered(new QLabel(tr("Status")), 9092, "status");
-    m_progress = numbered(new QProgressBar, 9066, "progress");
+    auto* browse = NumberedButton(9055, "browse", tr("Browse"));
+    m_start = NumberedButton(9056, "start", tr("Start"));
+    m_status = Numbered(new QLabel(tr("Status")), 9092, "status");
+    m_progress = Numbered(new QProgressBar, 9066, "progress");
     m_progress->setRange(0, 100);
-    auto* fdisk = button(9097, "fdisk", tr("FDISK"));
+    auto* fdisk = NumberedButton(9097, "fdisk", tr("FDISK"));
     fdisk->hide();
-    auto* exitButton = button(1, "exit", tr("Exit"));
+    auto* exitButton = NumberedButton(1, "exit", tr("Exit"));
 
     auto* single = new QFormLayout;
     single->addRow(m_single);

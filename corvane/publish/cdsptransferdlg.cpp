@@ -1,5 +1,6 @@
 #include "corvane/publish/cdsptransferdlg.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/publish/cdspprogresssingledlg.h"
 #include "corvane/publish/cdsptrangroupdlg.h"
@@ -30,13 +31,6 @@ namespace {
 
 constexpr int kCopyComplete = 9028;
 
-template <class W> W* numbered(W* widget, int id, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("ctrlId", id);
-    return widget;
-}
-
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -49,21 +43,21 @@ CDspTransferDlg::CDspTransferDlg(TransferRequest request, QWidget* parent, Trans
 {
     setObjectName(QStringLiteral("transferDlg"));
 
-    m_forceClear = numbered(new QCheckBox(tr("Force to clear all contents before transfer")), 9071,
+    m_forceClear = Numbered(new QCheckBox(tr("Force to clear all contents before transfer")), 9071,
                             "forceClear");
-    m_single = numbered(new QRadioButton(tr("Single Client")), 9061, "singleClient");
-    m_ip = numbered(new QLineEdit, 1001, "ip");
-    m_port = numbered(new QLineEdit, 9054, "socketPort");
-    m_group = numbered(new QRadioButton(tr("Network Group")), 9063, "networkGroup");
-    m_groupList = numbered(new QListWidget, 9065, "groups");
+    m_single = Numbered(new QRadioButton(tr("Single Client")), 9061, "singleClient");
+    m_ip = Numbered(new QLineEdit, 1001, "ip");
+    m_port = Numbered(new QLineEdit, 9054, "socketPort");
+    m_group = Numbered(new QRadioButton(tr("Network Group")), 9063, "networkGroup");
+    m_groupList = Numbered(new QListWidget, 9065, "groups");
     m_groupList->setSelectionMode(QAbstractItemView::MultiSelection);
-    m_local = numbered(new QRadioButton(tr("Local Drive")), 9064, "localDrive");
+    m_local = Numbered(new QRadioButton(tr("Local Drive")), 9064, "localDrive");
     m_pathLabel = new QLabel(tr("Path"));
-    m_path = numbered(new QLineEdit, 1002, "path");
-    m_browse = numbered(new QPushButton(tr("Browse")), 9055, "browse");
-    m_transfer = numbered(new QPushButton(tr("Transfer")), 9056, "transfer");
+    m_path = Numbered(new QLineEdit, 1002, "path");
+    m_browse = Numbered(new QPushButton(tr("Browse")), 9055, "browse");
+    m_transfer = Numbered(new QPushButton(tr("Transfer")), 9056, "transfer");
     m_transfer->setDefault(true);
-    m_close = numbered(new QPushButton(tr("Close")), 9057, "close");
+    m_close = Numbered(new QPushButton(tr("Close")), 9057, "close");
     m_close->setAutoDefault(false);
 
     auto* grid = new QGridLayout;

@@ -1,5 +1,6 @@
 #include "corvane/schedule/ctimeslotdlg.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/schedule/timeslotentry.h"
 
@@ -15,9 +16,7 @@ namespace {
 
 QComboBox* timeBox(int id, const char* name, int count, QWidget* parent)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setProperty("ctrlId", id);
+    auto* box = corvane::MakeNumbered<QComboBox>(id, name, parent);
     box->setEditable(true);
     for (int i = 0; i < count; ++i) {
         box->addItem(QString::number(i));

@@ -2,6 +2,7 @@
 
 #include "corvane/controls/cmylable.h"
 #include "corvane/controls/cskinbutton.h"
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 
 #include <QColorDialog>
@@ -17,9 +18,7 @@ namespace {
 
 CSkinButton* button(int id, const char* name, const QString& text)
 {
-    auto* b = new CSkinButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setProperty("ctrlId", id);
+    auto* b = MakeNumbered<CSkinButton>(id, name, text);
     b->SetFaceColor(QColor(208, 225, 255));
     b->SetFlat(false);
     b->setAutoDefault(false);

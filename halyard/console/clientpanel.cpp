@@ -2,6 +2,7 @@
 
 #include "corvane/controls/ckmcombobox.h"
 #include "corvane/controls/cskinbutton.h"
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/maintenance/cgetclientlogdlg.h"
@@ -26,19 +27,9 @@ namespace {
 
 const char* const kVexo = "Vexo";
 
-template <class W, class... Args> W* make(int id, const char* name, Args&&... args)
-{
-    auto* widget = new W(std::forward<Args>(args)...);
-    widget->setObjectName(QString::fromLatin1(name));
-    if (id != 0) {
-        widget->setProperty("ctrlId", id);
-    }
-    return widget;
-}
-
 QPushButton* plainButton(int id, const char* name, const QString& text)
 {
-    auto* button = make<QPushButton>(id, name, text);
+    auto* button = corvane::MakeNumbered<QPushButton>(id, name, text);
     button->setAutoDefault(false);
     button->setProperty("role", "plain");
     return button;
@@ -49,7 +40,7 @@ corvane::CSkinButton* groupButton(int id, const char* name, const QString& text)
 {
     const QColor face(0xee, 0xf2, 0xf7);
     const QColor textColour(0x1f, 0x29, 0x37);
-    auto* button = make<corvane::CSkinButton>(id, name, text);
+    auto* button = corvane::MakeNumbered<corvane::CSkinButton>(id, name, text);
     button->SetFlat(true);
     button->SetFaceColor(face);
     button->SetColor(corvane::CSkinButton::ColorState::Out, face, textColour);
@@ -83,7 +74,7 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     layout->setSpacing(6);
 
     auto* groupRow = new QHBoxLayout;
-    groupBox_ = make<corvane::CKMComboBox>(ctrl::GroupBox, "groupBox");
+    groupBox_ = corvane::MakeNumbered<corvane::CKMComboBox>(ctrl::GroupBox, "groupBox");
     groupBox_->setPlaceholderText(tr("Select a group"));
     groupBox_->setToolTip(tr("The groups of players"));
     groupRow->addWidget(groupBox_, 1);
@@ -96,7 +87,7 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     }
     layout->addLayout(groupRow);
 
-    clients_ = make<QListWidget>(ctrl::ClientList, "clientList");
+    clients_ = corvane::MakeNumbered<QListWidget>(ctrl::ClientList, "clientList");
     clients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(clients_, 1);
 
@@ -122,8 +113,8 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     grid->setContentsMargins(2, 2, 2, 2);
     grid->addWidget(caption(tr("ClientIp:")), 0, 0);
     grid->addWidget(caption(tr("ClientName:")), 1, 0);
-    clientIp_ = make<QLabel>(0, "clientIpValue");
-    clientName_ = make<QLabel>(0, "clientNameValue");
+    clientIp_ = corvane::MakeNamed<QLabel>("clientIpValue");
+    clientName_ = corvane::MakeNamed<QLabel>("clientNameValue");
     grid->addWidget(clientIp_, 0, 1);
     grid->addWidget(clientName_, 1, 1);
     grid->setColumnStretch(1, 1);

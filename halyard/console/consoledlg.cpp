@@ -4,6 +4,7 @@
 #include "corvane/controls/cllsliderctrl.h"
 #include "corvane/controls/cskinbutton.h"
 #include "corvane/controls/exchangelayout.h"
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/login/changepasswddlg.h"
 #include "corvane/schedule/cschedule.h"
@@ -53,16 +54,6 @@ namespace {
 
 const char* const kVersion = "V1.09X";
 
-template <class W, class... Args> W* make(int id, const char* name, Args&&... args)
-{
-    auto* widget = new W(std::forward<Args>(args)...);
-    widget->setObjectName(QString::fromLatin1(name));
-    if (id != 0) {
-        widget->setProperty("ctrlId", id);
-    }
-    return widget;
-}
-
 // A command whose work comes with a later part of the console: in its place,
 // disabled, its tooltip saying what it will do.
 void pending(QWidget* widget, const QString& tooltip)
@@ -80,7 +71,7 @@ const QColor kQuit(0xb4, 0x23, 0x18);
 corvane::CSkinButton* skinButton(int id, const char* name, const QString& text,
                                  const QColor& face = kFace)
 {
-    auto* button = make<corvane::CSkinButton>(id, name, text);
+    auto* button = corvane::MakeNumbered<corvane::CSkinButton>(id, name, text);
     button->SetFlat(true);
     button->SetFaceColor(face);
     button->SetColor(corvane::CSkinButton::ColorState::Out, face, kText);
@@ -172,7 +163,7 @@ corvane::CSkinButton* smallButton(int id, const char* name, const QString& text)
 
 QPushButton* pushButton(int id, const char* name, const QString& text)
 {
-    auto* button = make<QPushButton>(id, name, text);
+    auto* button = corvane::MakeNumbered<QPushButton>(id, name, text);
     button->setAutoDefault(false);
     button->setProperty("role", "plain");
     return button;
@@ -187,9 +178,9 @@ QLabel* caption(const QString& text)
     return label;
 }
 
-QLabel* placeholder(int id, const char* name, const QString& text)
+QLabel* placeholder(const char* name, const QString& text)
 {
-    auto* label = make<QLabel>(id, name, text);
+    auto* label = corvane::MakeNamed<QLabel>(name, text);
     label->setAlignment(Qt::AlignCenter);
     label->setProperty("role", "placeholder");
     label->setFrameShape(QFrame::StyledPanel);
@@ -270,7 +261,7 @@ void CConsoleDlg::buildUi()
     root->addWidget(body, 1);
 
     // Never shown: the file server's log and a button without a command.
-    logList_ = make<QListWidget>(ctrl::ServerLog, "serverLog", this);
+    logList_ = corvane::MakeNumbered<QListWidget>(ctrl::ServerLog, "serverLog", this);
     logList_->hide();
     auto* noAction = pushButton(ctrl::NoAction, "noAction", QString());
     noAction->setParent(this);
@@ -373,7 +364,7 @@ QWidget* CConsoleDlg::buildLibrary()
     auto* layout = static_cast<QVBoxLayout*>(library_->layout());
 
     // One of the panels below the library shows at a time.
-    panels_ = make<QStackedWidget>(0, "detailPanels");
+    panels_ = corvane::MakeNamed<QStackedWidget>("detailPanels");
     panels_->setFixedHeight(64);
 
     auto* programInfo = new QWidget;
@@ -444,7 +435,7 @@ QWidget* CConsoleDlg::buildSchedule()
 
 QWidget* CConsoleDlg::buildProgramArea()
 {
-    auto* panel = make<QGroupBox>(0, "programPanel", tr("Program"));
+    auto* panel = corvane::MakeNamed<QGroupBox>("programPanel", tr("Program"));
     auto* layout = new QHBoxLayout(panel);
     layout->setSpacing(10);
 
@@ -453,11 +444,13 @@ QWidget* CConsoleDlg::buildProgramArea()
     stage->setObjectName(QStringLiteral("previewStage"));
     stage->setFixedSize(320, 200);
     previews_[LayoutTable::VideoPreview] = entries_->VideoPreview();
-    picturePreview_ = make<corvane::CMoveTxt>(ctrl::PicturePreview, "picturePreview");
-    messagePreview_ = make<corvane::CMoveTxt>(ctrl::MessagePreview, "messagePreview");
+    picturePreview_ =
+        corvane::MakeNumbered<corvane::CMoveTxt>(ctrl::PicturePreview, "picturePreview");
+    messagePreview_ =
+        corvane::MakeNumbered<corvane::CMoveTxt>(ctrl::MessagePreview, "messagePreview");
     previews_[LayoutTable::PicturePreview] = picturePreview_;
     previews_[LayoutTable::MessagePreview] = messagePreview_;
-    previews_[LayoutTable::ExtraPreview] = placeholder(0, "extraPreview", tr("Picture"));
+    previews_[LayoutTable::ExtraPreview] = placeholder("extraPreview", tr("Picture"));
     for (QWidget* preview : previews_) {
         preview->setParent(stage);
     }

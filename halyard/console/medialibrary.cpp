@@ -1,6 +1,7 @@
 #include "halyard/console/medialibrary.h"
 
 #include "corvane/controls/cskinbutton.h"
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/textpic/cmovetxt.h"
 #include "corvane/textpic/extextpicture.h"
 #include "halyard/console/cmedialist.h"
@@ -40,9 +41,7 @@ corvane::CSkinButton* viewButton(int id, const char* name, const QString& text, 
 {
     const QColor face(0xee, 0xf2, 0xf7);
     const QColor textColour(0x1f, 0x29, 0x37);
-    auto* button = new corvane::CSkinButton(text);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setProperty("ctrlId", id);
+    auto* button = corvane::MakeNumbered<corvane::CSkinButton>(id, name, text);
     button->SetFlat(true);
     button->SetFaceColor(face);
     button->SetColor(corvane::CSkinButton::ColorState::Out, face, textColour);
@@ -56,9 +55,7 @@ corvane::CSkinButton* viewButton(int id, const char* name, const QString& text, 
 
 QPushButton* plainButton(int id, const char* name, const QString& text, const QString& tip)
 {
-    auto* button = new QPushButton(text);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setProperty("ctrlId", id);
+    auto* button = corvane::MakeNumbered<QPushButton>(id, name, text);
     button->setProperty("role", "plain");
     button->setAutoDefault(false);
     button->setToolTip(tip);

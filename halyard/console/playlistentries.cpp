@@ -1,6 +1,7 @@
 #include "halyard/console/playlistentries.h"
 
 #include "corvane/controls/cllsliderctrl.h"
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/textpic/cmovetxt.h"
 #include "halyard/console/cmedialist.h"
 #include "halyard/console/controlids.h"
@@ -32,16 +33,6 @@ namespace {
 
 using List = PlayListEntryModel::List;
 
-template <class W, class... Args> W* make(int id, const char* name, Args&&... args)
-{
-    auto* widget = new W(std::forward<Args>(args)...);
-    widget->setObjectName(QString::fromLatin1(name));
-    if (id != 0) {
-        widget->setProperty("ctrlId", id);
-    }
-    return widget;
-}
-
 QLabel* caption(const QString& text)
 {
     auto* label = new CColorLabel(text);
@@ -53,7 +44,7 @@ QLabel* caption(const QString& text)
 
 QLineEdit* numberField(int id, const char* name)
 {
-    auto* field = make<QLineEdit>(id, name);
+    auto* field = corvane::MakeNumbered<QLineEdit>(id, name);
     field->setMaximumWidth(64);
     return field;
 }
@@ -83,34 +74,38 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     auto* video = new QGridLayout(videoGroup);
     video->setContentsMargins(0, 0, 0, 0);
     video->addWidget(caption(tr("Type:")), 0, 0);
-    type_ = make<QLabel>(ctrl::VideoType, "videoType");
+    type_ = corvane::MakeNumbered<QLabel>(ctrl::VideoType, "videoType");
     video->addWidget(type_, 0, 1);
     video->addWidget(caption(tr("Duration:")), 0, 2);
-    duration_ = make<QLabel>(ctrl::VideoDuration, "videoDuration");
+    duration_ = corvane::MakeNumbered<QLabel>(ctrl::VideoDuration, "videoDuration");
     video->addWidget(duration_, 0, 3);
     video->addWidget(caption(tr("Sec")), 0, 4);
     video->addWidget(caption(tr("Repeat:")), 1, 0);
     videoRepeat_ = numberField(ctrl::VideoRepeat, "videoRepeat");
     video->addWidget(videoRepeat_, 1, 1);
-    video->addWidget(make<QLabel>(ctrl::VolumeLabel, "volumeLabel", tr("volume")), 1, 2);
+    video->addWidget(corvane::MakeNumbered<QLabel>(ctrl::VolumeLabel, "volumeLabel", tr("volume")),
+                     1, 2);
     volume_ = numberField(ctrl::Volume, "volume");
     video->addWidget(volume_, 1, 3);
-    auto* slider = make<corvane::CLLSliderCtrl>(ctrl::VolumeSlider, "volumeSlider");
+    auto* slider =
+        corvane::MakeNumbered<corvane::CLLSliderCtrl>(ctrl::VolumeSlider, "volumeSlider");
     slider->setRange(0, 100);
     slider_ = slider;
     video->addWidget(slider_, 1, 4);
-    full_ = make<QCheckBox>(ctrl::FullScreen, "fullScreen", tr("full"));
+    full_ = corvane::MakeNumbered<QCheckBox>(ctrl::FullScreen, "fullScreen", tr("full"));
     video->addWidget(full_, 1, 5);
-    video->addWidget(make<QLabel>(ctrl::FullScreenLabel, "fullScreenLabel", tr("Full Screen")), 1,
-                     6);
+    video->addWidget(
+        corvane::MakeNumbered<QLabel>(ctrl::FullScreenLabel, "fullScreenLabel", tr("Full Screen")),
+        1, 6);
 
     auto* pictureGroup = new QWidget;
     pictureGroup->setObjectName(QStringLiteral("pictureSettings"));
     auto* picture = new QGridLayout(pictureGroup);
     picture->setContentsMargins(0, 0, 0, 0);
-    picture->addWidget(make<QLabel>(ctrl::TransitionLabel, "transitionLabel", tr("Transition")), 0,
-                       0);
-    transition_ = make<QComboBox>(ctrl::Transition, "transition");
+    picture->addWidget(
+        corvane::MakeNumbered<QLabel>(ctrl::TransitionLabel, "transitionLabel", tr("Transition")),
+        0, 0);
+    transition_ = corvane::MakeNumbered<QComboBox>(ctrl::Transition, "transition");
     picture->addWidget(transition_, 0, 1);
     picture->addWidget(caption(tr("Time")), 1, 0);
     time_ = numberField(ctrl::DisplayTime, "displayTime");
@@ -121,12 +116,13 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     messageGroup->setObjectName(QStringLiteral("messageSettings"));
     auto* message = new QGridLayout(messageGroup);
     message->setContentsMargins(0, 0, 0, 0);
-    message->addWidget(make<QLabel>(ctrl::WriteFromLabel, "writeFromLabel", tr("Write From")), 0,
-                       0);
-    writeFrom_ = make<QComboBox>(ctrl::WriteFrom, "writeFrom");
+    message->addWidget(
+        corvane::MakeNumbered<QLabel>(ctrl::WriteFromLabel, "writeFromLabel", tr("Write From")), 0,
+        0);
+    writeFrom_ = corvane::MakeNumbered<QComboBox>(ctrl::WriteFrom, "writeFrom");
     message->addWidget(writeFrom_, 0, 1);
     message->addWidget(caption(tr("Speed")), 1, 0);
-    speed_ = make<QComboBox>(ctrl::Speed, "speed");
+    speed_ = corvane::MakeNumbered<QComboBox>(ctrl::Speed, "speed");
     message->addWidget(speed_, 1, 1);
     message->addWidget(caption(tr("(0~10)")), 1, 2);
     message->addWidget(caption(tr("Repeat:")), 0, 2);
@@ -139,9 +135,9 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     }
     auto* slotTimes = new QGridLayout;
     slotTimes->addWidget(caption(tr("Start Time:")), 0, 0);
-    slotTimes->addWidget(make<QLabel>(0, "startTimeValue"), 0, 1);
+    slotTimes->addWidget(corvane::MakeNamed<QLabel>("startTimeValue"), 0, 1);
     slotTimes->addWidget(caption(tr("End Time:")), 1, 0);
-    slotTimes->addWidget(make<QLabel>(0, "endTimeValue"), 1, 1);
+    slotTimes->addWidget(corvane::MakeNamed<QLabel>("endTimeValue"), 1, 1);
     outer->addStretch(1);
     outer->addLayout(slotTimes);
 
@@ -175,7 +171,7 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
 
     // The player's window holds the video widget, made with the player when
     // first needed: multimedia starts only when something is played.
-    video_ = make<QWidget>(ctrl::VideoPreview, "videoPreview");
+    video_ = corvane::MakeNumbered<QWidget>(ctrl::VideoPreview, "videoPreview");
     auto* videoLayout = new QVBoxLayout(video_);
     videoLayout->setContentsMargins(0, 0, 0, 0);
 

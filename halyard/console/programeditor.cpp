@@ -1,5 +1,6 @@
 #include "halyard/console/programeditor.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/schedule/cdspweekly.h"
@@ -32,16 +33,6 @@
 namespace halyard {
 
 namespace {
-
-template <class W, class... Args> W* make(int id, const char* name, Args&&... args)
-{
-    auto* widget = new W(std::forward<Args>(args)...);
-    widget->setObjectName(QString::fromLatin1(name));
-    if (id != 0) {
-        widget->setProperty("ctrlId", id);
-    }
-    return widget;
-}
 
 // Waits for an open program: disabled, its tooltip saying what it does.
 void idle(QWidget* widget, const QString& tooltip)
@@ -97,7 +88,7 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     setObjectName(QStringLiteral("programEditor"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* panel = make<QGroupBox>(0, "schedulePanel", tr("Schedule"));
+    auto* panel = corvane::MakeNamed<QGroupBox>("schedulePanel", tr("Schedule"));
     outer->addWidget(panel);
     auto* layout = new QVBoxLayout(panel);
     layout->setSpacing(4);
@@ -106,11 +97,11 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     bar->setObjectName(QStringLiteral("scheduleBar"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    slotTabs_ = make<QTabBar>(ctrl::SlotTabs, "slotTabs");
+    slotTabs_ = corvane::MakeNumbered<QTabBar>(ctrl::SlotTabs, "slotTabs");
     slotTabs_->setDrawBase(false);
     row->addWidget(slotTabs_);
     row->addStretch(1);
-    auto* events = make<OpeningComboBox>(ctrl::EventList, "eventList");
+    auto* events = corvane::MakeNumbered<OpeningComboBox>(ctrl::EventList, "eventList");
     events->opening = [this] {
         const QString group = groupText ? groupText() : QString();
         if (group.size() < 2) {
@@ -133,8 +124,8 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
                      {ctrl::EventEdit, "eventEdit", tr("EDIT"), tr("Edit the selected event")},
                      {ctrl::EventDel, "eventDel", tr("DEL"), tr("Delete the selected event")}};
     for (int kind = 0; kind < 3; ++kind) {
-        auto* button =
-            make<QPushButton>(commands[kind].id, commands[kind].name, commands[kind].text);
+        auto* button = corvane::MakeNumbered<QPushButton>(commands[kind].id, commands[kind].name,
+                                                          commands[kind].text);
         button->setAutoDefault(false);
         button->setProperty("role", "plain");
         idle(button, commands[kind].tip);
@@ -143,10 +134,10 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
         connect(button, &QPushButton::clicked, this,
                 [this, kind] { onEventCommand(kind, groupText ? groupText() : QString()); });
     }
-    clock_ = make<QCheckBox>(ctrl::Clock, "clock", tr("Clock"));
+    clock_ = corvane::MakeNumbered<QCheckBox>(ctrl::Clock, "clock", tr("Clock"));
     idle(clock_, tr("Show a clock on the players' screens"));
     row->addWidget(clock_);
-    modeBox_ = make<QComboBox>(ctrl::ModeBox, "modeBox");
+    modeBox_ = corvane::MakeNumbered<QComboBox>(ctrl::ModeBox, "modeBox");
     modeBox_->addItems(CConsoleModel::ModeItems());
     modeBox_->setToolTip(tr("Update the players' programs or send them instant messages"));
     row->addWidget(modeBox_);
@@ -155,7 +146,7 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     bar->setMinimumHeight(modeBox_->sizeHint().height());
     layout->addWidget(bar);
 
-    auto* ruler = make<QLabel>(ctrl::HourRuler, "hourRuler");
+    auto* ruler = corvane::MakeNumbered<QLabel>(ctrl::HourRuler, "hourRuler");
     ruler->setPixmap(hourRuler(1150));
     ruler->setScaledContents(true);
     ruler->setFixedHeight(18);
@@ -223,7 +214,7 @@ QWidget* ProgramEditor::BuildLists()
         title->SetBkColor(Qt::white);
         title->setProperty("role", "caption");
         boxLayout->addWidget(title);
-        auto* list = make<QListWidget>(kind.id, kind.name);
+        auto* list = corvane::MakeNumbered<QListWidget>(kind.id, kind.name);
         idle(list, tr("Drop media from the library here to play it in the selected slot"));
         boxLayout->addWidget(list, 1);
         grid->addWidget(box, 0, column);

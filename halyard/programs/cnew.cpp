@@ -1,5 +1,6 @@
 #include "halyard/programs/cnew.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "tessel/config/consolefolder.h"
 
@@ -24,13 +25,6 @@ constexpr int kColumnStep = 150;
 constexpr int kRowStep = 130;
 constexpr int kPerRow = 3;
 
-template <class W> W* Numbered(W* widget, int id, const char* name)
-{
-    widget->setProperty("ctrlId", id);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QComboBox* FillCombo(QComboBox* box, const std::vector<std::string>& items, int current)
 {
     const QSignalBlocker quiet(box);
@@ -52,11 +46,11 @@ CNew::CNew(std::string root, int mode, OpenProgramState& state, LayoutTable layo
     setProperty("ctrlId", 281);
     setWindowTitle(form_.Title());
 
-    name_ = Numbered(new QLineEdit, 1028, "groupName");
+    name_ = corvane::Numbered(new QLineEdit, 1028, "groupName");
     name_->setText(QString::fromStdString(form_.Name()));
     connect(name_, &QLineEdit::textEdited, this, &CNew::onNameEdited);
 
-    output_ = Numbered(new QComboBox, 1044, "output");
+    output_ = corvane::Numbered(new QComboBox, 1044, "output");
     int outputIndex = 0;
     for (std::size_t i = 0; i < form_.Outputs().size(); ++i) {
         if (form_.Outputs()[i] == form_.Output()) {
@@ -65,7 +59,7 @@ CNew::CNew(std::string root, int mode, OpenProgramState& state, LayoutTable layo
     }
     FillCombo(output_, form_.Outputs(), outputIndex);
     connect(output_, &QComboBox::currentIndexChanged, this, &CNew::onOutputChanged);
-    resolution_ = Numbered(new QComboBox, 1074, "resolution");
+    resolution_ = corvane::Numbered(new QComboBox, 1074, "resolution");
     fillResolutions();
     connect(resolution_, &QComboBox::currentIndexChanged, this,
             [this](int index) { form_.SetResolutionIndex(index); });
@@ -78,8 +72,10 @@ CNew::CNew(std::string root, int mode, OpenProgramState& state, LayoutTable layo
     // The motion-detect delays are kept but never shown.
     auto* motion = new QGroupBox(tr("Motion Detect Control"));
     motion->setObjectName(QStringLiteral("motionDetect"));
-    delay1_ = Numbered(new QLineEdit(QString::fromStdString(form_.Delay1())), 1128, "delay1");
-    delay2_ = Numbered(new QLineEdit(QString::fromStdString(form_.Delay2())), 1129, "delay2");
+    delay1_ =
+        corvane::Numbered(new QLineEdit(QString::fromStdString(form_.Delay1())), 1128, "delay1");
+    delay2_ =
+        corvane::Numbered(new QLineEdit(QString::fromStdString(form_.Delay2())), 1129, "delay2");
     auto* motionForm = new QFormLayout(motion);
     motionForm->addRow(tr("Delay Time"), delay1_);
     motionForm->addRow(tr("Delay Time_2"), delay2_);
@@ -114,11 +110,11 @@ CNew::CNew(std::string root, int mode, OpenProgramState& state, LayoutTable layo
     }
     connect(layouts_, &QButtonGroup::idClicked, this, [this](int id) { form_.ChooseLayout(id); });
 
-    auto* ok = Numbered(new QPushButton(tr("OK")), 1052, "ok");
+    auto* ok = corvane::Numbered(new QPushButton(tr("OK")), 1052, "ok");
     ok->setDefault(true);
-    auto* cancel = Numbered(new QPushButton(tr("Cancel")), 1009, "cancel");
-    auto* previous = Numbered(new QPushButton(tr("Previous")), 1109, "previous");
-    auto* next = Numbered(new QPushButton(tr("Next")), 1108, "next");
+    auto* cancel = corvane::Numbered(new QPushButton(tr("Cancel")), 1009, "cancel");
+    auto* previous = corvane::Numbered(new QPushButton(tr("Previous")), 1109, "previous");
+    auto* next = corvane::Numbered(new QPushButton(tr("Next")), 1108, "next");
     previous->hide();
     next->hide();
     connect(ok, &QPushButton::clicked, this, &CNew::onOk);

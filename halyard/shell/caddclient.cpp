@@ -1,5 +1,6 @@
 #include "halyard/shell/caddclient.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/maintenance/exnetconfig.h"
@@ -20,14 +21,6 @@
 namespace halyard {
 
 namespace {
-
-template <class W, class... Args> W* make(int id, const char* name, Args&&... args)
-{
-    auto* widget = new W(std::forward<Args>(args)...);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("ctrlId", id);
-    return widget;
-}
 
 std::string text(const QLineEdit* edit)
 {
@@ -57,15 +50,18 @@ CAddClient::CAddClient(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Add a new client"));
     setWindowIcon(QApplication::windowIcon());
 
-    name_ = make<QLineEdit>(1116, "name");
-    ip_ = make<QLineEdit>(1119, "connectionIp");
-    port_ = make<QLineEdit>(1133, "socketPort", QString::fromLatin1(kDefaultSocketPortText));
-    defaultPort_ = make<QRadioButton>(1152, "defaultPort", tr("Default  (5001)"));
-    forwardingPort_ = make<QRadioButton>(1153, "forwardingPort", tr("Forwarding Port (Advanced)"));
+    name_ = corvane::MakeNumbered<QLineEdit>(1116, "name");
+    ip_ = corvane::MakeNumbered<QLineEdit>(1119, "connectionIp");
+    port_ = corvane::MakeNumbered<QLineEdit>(1133, "socketPort",
+                                             QString::fromLatin1(kDefaultSocketPortText));
+    defaultPort_ = corvane::MakeNumbered<QRadioButton>(1152, "defaultPort", tr("Default  (5001)"));
+    forwardingPort_ = corvane::MakeNumbered<QRadioButton>(1153, "forwardingPort",
+                                                          tr("Forwarding Port (Advanced)"));
     auto* radios = new QButtonGroup(this);
     radios->addButton(defaultPort_);
     radios->addButton(forwardingPort_);
-    auto* netConfig = make<QPushButton>(1117, "networkConfig", tr("NetWork Config"));
+    auto* netConfig =
+        corvane::MakeNumbered<QPushButton>(1117, "networkConfig", tr("NetWork Config"));
     netConfig->setAutoDefault(false);
 
     auto* clientBox = new QGroupBox(tr("Client Configuration"));
@@ -82,11 +78,11 @@ CAddClient::CAddClient(QWidget* parent) : QDialog(parent)
     portEdit->addWidget(netConfig);
     clientForm->addRow(tr("Socket Port:"), portEdit);
 
-    alias_ = make<QLineEdit>(1028, "alias");
-    location_ = make<QLineEdit>(1129, "location");
-    description_ = make<QLineEdit>(1001, "description");
-    administrator_ = make<QLineEdit>(1131, "administrator");
-    telephone_ = make<QLineEdit>(1132, "telephone");
+    alias_ = corvane::MakeNumbered<QLineEdit>(1028, "alias");
+    location_ = corvane::MakeNumbered<QLineEdit>(1129, "location");
+    description_ = corvane::MakeNumbered<QLineEdit>(1001, "description");
+    administrator_ = corvane::MakeNumbered<QLineEdit>(1131, "administrator");
+    telephone_ = corvane::MakeNumbered<QLineEdit>(1132, "telephone");
     auto* infoBox = new QGroupBox(tr("Information (Optional)"));
     auto* infoForm = new QFormLayout(infoBox);
     infoForm->addRow(tr("Alias:"), alias_);
@@ -95,9 +91,9 @@ CAddClient::CAddClient(QWidget* parent) : QDialog(parent)
     infoForm->addRow(tr("Administrator:"), administrator_);
     infoForm->addRow(tr("TEL:"), telephone_);
 
-    auto* ok = make<QPushButton>(1, "ok", tr("OK"));
+    auto* ok = corvane::MakeNumbered<QPushButton>(1, "ok", tr("OK"));
     ok->setDefault(true);
-    auto* cancel = make<QPushButton>(2, "cancel", tr("Cancel"));
+    auto* cancel = corvane::MakeNumbered<QPushButton>(2, "cancel", tr("Cancel"));
     cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

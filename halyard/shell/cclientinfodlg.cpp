@@ -1,5 +1,6 @@
 #include "halyard/shell/cclientinfodlg.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 
 #include <QApplication>
@@ -17,18 +18,6 @@
 #include <utility>
 
 namespace halyard {
-
-namespace {
-
-template <class W, class... Args> W* make(int id, const char* name, Args&&... args)
-{
-    auto* widget = new W(std::forward<Args>(args)...);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("ctrlId", id);
-    return widget;
-}
-
-} // namespace
 
 CClientInfoDlg::CClientInfoDlg(std::string root, std::string group, std::string client,
                                QWidget* parent)
@@ -50,13 +39,14 @@ CClientInfoDlg::CClientInfoDlg(std::string root, std::string group, std::string 
                   {1132, "telephone", tr("TEL:")}};
     auto* form = new QFormLayout;
     for (std::size_t i = 0; i < edits_.size(); ++i) {
-        edits_[i] = make<QLineEdit>(fields[i].id, fields[i].name);
+        edits_[i] = corvane::MakeNumbered<QLineEdit>(fields[i].id, fields[i].name);
         form->addRow(fields[i].label, edits_[i]);
     }
 
-    port_ = make<QLineEdit>(1133, "socketPort");
-    defaultPort_ = make<QRadioButton>(1154, "defaultPort", tr("Default  (5001)"));
-    forwardingPort_ = make<QRadioButton>(1155, "forwardingPort", tr("Forwarding Port (Advanced)"));
+    port_ = corvane::MakeNumbered<QLineEdit>(1133, "socketPort");
+    defaultPort_ = corvane::MakeNumbered<QRadioButton>(1154, "defaultPort", tr("Default  (5001)"));
+    forwardingPort_ = corvane::MakeNumbered<QRadioButton>(1155, "forwardingPort",
+                                                          tr("Forwarding Port (Advanced)"));
     auto* radios = new QButtonGroup(this);
     radios->addButton(defaultPort_);
     radios->addButton(forwardingPort_);
@@ -72,11 +62,11 @@ CClientInfoDlg::CClientInfoDlg(std::string root, std::string group, std::string 
     portRow->addWidget(new QLabel(tr("(2000~65535)")));
     networkLayout->addLayout(portRow);
 
-    edit_ = make<QPushButton>(1147, "edit", tr("Edit"));
+    edit_ = corvane::MakeNumbered<QPushButton>(1147, "edit", tr("Edit"));
     edit_->setDefault(true);
-    save_ = make<QPushButton>(1004, "save", tr("Save"));
+    save_ = corvane::MakeNumbered<QPushButton>(1004, "save", tr("Save"));
     save_->setAutoDefault(false);
-    exit_ = make<QPushButton>(2, "exit", tr("Exit"));
+    exit_ = corvane::MakeNumbered<QPushButton>(2, "exit", tr("Exit"));
     exit_->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

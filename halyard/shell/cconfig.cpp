@@ -1,5 +1,6 @@
 #include "halyard/shell/cconfig.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/maintenance/clientsocketport.h"
@@ -26,20 +27,6 @@ namespace {
 
 using corvane::Prompts;
 
-template <class W> W* numbered(W* widget, int id, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("ctrlId", id);
-    return widget;
-}
-
-QPushButton* button(int id, const char* name, const QString& text)
-{
-    auto* widget = numbered(new QPushButton(text), id, name);
-    widget->setAutoDefault(false);
-    return widget;
-}
-
 QLabel* note(const QString& text)
 {
     auto* label = new QLabel(text);
@@ -60,9 +47,9 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
     setObjectName(QStringLiteral("configDlg"));
     setWindowTitle(tr("Configuration"));
 
-    m_root = numbered(new QLineEdit, 1093, "rootDir");
-    auto* browse = button(1094, "browseRoot", QStringLiteral(".."));
-    m_port = numbered(new QLineEdit, 1041, "webPort");
+    m_root = corvane::Numbered(new QLineEdit, 1093, "rootDir");
+    auto* browse = corvane::NumberedButton(1094, "browseRoot", QStringLiteral(".."));
+    m_port = corvane::Numbered(new QLineEdit, 1041, "webPort");
     auto* rootBox = new QGroupBox(tr("Root/Web Port"));
     auto* rootGrid = new QGridLayout(rootBox);
     rootGrid->addWidget(new QLabel(tr("Root Directory : ")), 0, 0);
@@ -82,20 +69,21 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
                                 "required ports to your local IP!")),
                         4, 0, 1, 3);
 
-    m_key = numbered(new QLineEdit, 1028, "securityKey");
+    m_key = corvane::Numbered(new QLineEdit, 1028, "securityKey");
     m_key->setEchoMode(QLineEdit::Password);
-    auto* setKey = button(1116, "setKey", tr("Set"));
+    auto* setKey = corvane::NumberedButton(1116, "setKey", tr("Set"));
     auto* keyBox = new QGroupBox(tr("Communication Security"));
     auto* keyRow = new QHBoxLayout(keyBox);
     keyRow->addWidget(new QLabel(tr("Security Key")));
     keyRow->addWidget(m_key, 1);
     keyRow->addWidget(setKey);
 
-    auto* logo = button(1009, "logo", tr("Logo"));
-    auto* rs232 = button(1008, "rs232Config", tr("RS232 Config."));
+    auto* logo = corvane::NumberedButton(1009, "logo", tr("Logo"));
+    auto* rs232 = corvane::NumberedButton(1008, "rs232Config", tr("RS232 Config."));
     rs232->setToolTip(tr("RS232 Config.: the RS232 index editor of the open program"));
-    auto* exportButton = button(1115, "clientConfigExport", tr("Client Config Export"));
-    auto* fwUpdate = button(1100, "fwUpdate", tr("FW Update"));
+    auto* exportButton =
+        corvane::NumberedButton(1115, "clientConfigExport", tr("Client Config Export"));
+    auto* fwUpdate = corvane::NumberedButton(1100, "fwUpdate", tr("FW Update"));
     auto* misc = new QGroupBox(tr("Miscellaneous"));
     auto* miscRow = new QHBoxLayout(misc);
     for (QPushButton* widget : {logo, rs232, exportButton, fwUpdate}) {
@@ -103,9 +91,11 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
     }
 
     // Never shown: it carries the stored server address through the dialog.
-    m_default = numbered(new QRadioButton(tr("Local Host IP  (Default)")), 1162, "serverDefault");
-    m_advanced = numbered(new QRadioButton(tr("IP Forwarding (Advanced)")), 1163, "serverAdvanced");
-    m_address = numbered(new QLineEdit, 1148, "serverIp");
+    m_default =
+        corvane::Numbered(new QRadioButton(tr("Local Host IP  (Default)")), 1162, "serverDefault");
+    m_advanced =
+        corvane::Numbered(new QRadioButton(tr("IP Forwarding (Advanced)")), 1163, "serverAdvanced");
+    m_address = corvane::Numbered(new QLineEdit, 1148, "serverIp");
     auto* server = new QWidget(this);
     server->setObjectName(QStringLiteral("serverAddressGroup"));
     auto* serverRow = new QHBoxLayout(server);
@@ -115,9 +105,9 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
     serverRow->addWidget(m_address);
     server->hide();
 
-    auto* ok = button(1004, "ok", tr("OK"));
+    auto* ok = corvane::NumberedButton(1004, "ok", tr("OK"));
     ok->setDefault(true);
-    auto* cancel = button(1010, "cancel", tr("Cancel"));
+    auto* cancel = corvane::NumberedButton(1010, "cancel", tr("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);

@@ -1,5 +1,6 @@
 #include "halyard/shell/cexportconfigdlg.h"
 
+#include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 
 #include <QCheckBox>
@@ -16,13 +17,6 @@
 namespace halyard {
 
 namespace {
-
-template <class W> W* numbered(W* widget, int id, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("ctrlId", id);
-    return widget;
-}
 
 std::string text(const QLineEdit* edit)
 {
@@ -41,7 +35,7 @@ QString withSlash(QString folder)
 
 QLineEdit* CExportConfigDlg::edit(int id, const char* name, const std::string& value, bool masked)
 {
-    auto* widget = numbered(new QLineEdit(QString::fromStdString(value)), id, name);
+    auto* widget = corvane::Numbered(new QLineEdit(QString::fromStdString(value)), id, name);
     if (masked) {
         widget->setEchoMode(QLineEdit::Password);
     }
@@ -67,17 +61,17 @@ CExportConfigDlg::CExportConfigDlg(QWidget* parent) : QDialog(parent)
 
     auto* wlan = new QGroupBox(tr("WLAN Config."));
     auto* wlanForm = new QFormLayout(wlan);
-    m_wlan = numbered(new QCheckBox(tr("Enable WLAN")), 9071, "wlanOn");
+    m_wlan = corvane::Numbered(new QCheckBox(tr("Enable WLAN")), 9071, "wlanOn");
     m_wIp = edit(9029, "wIpAddr", defaults.wIpAddr);
     m_wMask = edit(9030, "wNetMask", defaults.wNetMask);
     m_wGateway = edit(9031, "wGateway", defaults.wGateway);
     m_wDns = edit(9079, "wDns", defaults.wDns);
-    m_mode = numbered(new QComboBox, 9013, "mode");
+    m_mode = corvane::Numbered(new QComboBox, 9013, "mode");
     m_mode->addItem(QStringLiteral("managed"));
     m_essid = edit(9032, "essid", defaults.essid);
     m_channel = edit(9054, "channel", defaults.channel);
-    m_wep = numbered(new QCheckBox(tr("WEP")), 9027, "wep");
-    m_defKey = numbered(new QComboBox, 9012, "defKey");
+    m_wep = corvane::Numbered(new QCheckBox(tr("WEP")), 9027, "wep");
+    m_defKey = corvane::Numbered(new QComboBox, 9012, "defKey");
     for (int i = 0; i < 4; ++i) {
         static const char* const names[] = {"key1", "key2", "key3", "key4"};
         m_keys[i] = edit(9033 + i, names[i], defaults.keys[i], true);
@@ -97,13 +91,13 @@ CExportConfigDlg::CExportConfigDlg(QWidget* parent) : QDialog(parent)
     }
     wlanForm->addRow(tr("DEFKEY"), m_defKey);
 
-    m_zoneSign = numbered(new QComboBox, 9085, "zoneSign");
+    m_zoneSign = corvane::Numbered(new QComboBox, 9085, "zoneSign");
     m_zoneSign->addItems({QStringLiteral("GMT+"), QStringLiteral("GMT-")});
-    m_zoneHours = numbered(new QComboBox, 9084, "zoneHours");
+    m_zoneHours = corvane::Numbered(new QComboBox, 9084, "zoneHours");
     for (int hours = 0; hours <= 12; ++hours) {
         m_zoneHours->addItem(QStringLiteral("%1 Hrs").arg(hours));
     }
-    m_zoneMinutes = numbered(new QComboBox, 9087, "zoneMinutes");
+    m_zoneMinutes = corvane::Numbered(new QComboBox, 9087, "zoneMinutes");
     m_zoneMinutes->addItems(
         {QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("45")});
     auto* zone = new QHBoxLayout;
@@ -113,15 +107,15 @@ CExportConfigDlg::CExportConfigDlg(QWidget* parent) : QDialog(parent)
 
     auto* security = new QGroupBox(tr("Security Key"));
     auto* securityRow = new QHBoxLayout(security);
-    m_security = numbered(new QCheckBox(tr("Enable")), 1140, "securityEnable");
+    m_security = corvane::Numbered(new QCheckBox(tr("Enable")), 1140, "securityEnable");
     m_securityKey = edit(1001, "securityKey", defaults.securityKey, true);
     securityRow->addWidget(m_security);
     securityRow->addWidget(m_securityKey, 1);
 
     m_savingPath = edit(1028, "savingPath", withSlash(QDir::homePath()).toStdString());
-    auto* browse = numbered(new QPushButton(QStringLiteral(",,")), 1008, "browse");
-    auto* save = numbered(new QPushButton(tr("Save Config to Local Drive")), 9053, "save");
-    auto* exitButton = numbered(new QPushButton(tr("Exit")), 9055, "exit");
+    auto* browse = corvane::Numbered(new QPushButton(QStringLiteral(",,")), 1008, "browse");
+    auto* save = corvane::Numbered(new QPushButton(tr("Save Config to Local Drive")), 9053, "save");
+    auto* exitButton = corvane::Numbered(new QPushButton(tr("Exit")), 9055, "exit");
     for (QPushButton* button : {browse, save, exitButton}) {
         button->setAutoDefault(false);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "corvane/controls/numberedcontrol.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,12 +14,7 @@
 
 namespace halyard::eventdialog {
 
-template <class W> W* Numbered(W* widget, int id, const char* name)
-{
-    widget->setProperty("ctrlId", id);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using corvane::Numbered;
 
 // The "Name:" row, the repeat row (hidden: every event repeats once) and
 // OK / Cancel (no repeat row without a list), wired to the dialog's own OK step.

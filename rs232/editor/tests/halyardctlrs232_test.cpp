@@ -3,58 +3,25 @@
 
 #include <QImage>
 
+#include "testsupport/childprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct Outcome
-{
-    int status = -1;
-    std::string out;
-};
+using Outcome = vexotest::ChildOutcome;
 
 // Runs halyardctl with the arguments as given (no shell in between).
 Outcome halyardctl(std::vector<std::string> args)
 {
-    Outcome run;
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        return run;
-    }
-    args.insert(args.begin(), HALYARDCTL_PATH);
-    std::vector<char*> argv;
-    for (auto& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) {
-        run.out.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-        run.status = WEXITSTATUS(status);
-    }
-    return run;
+    return vexotest::RunChild(HALYARDCTL_PATH, std::move(args));
 }
 
 class HalyardctlRs232 : public ::testing::Test

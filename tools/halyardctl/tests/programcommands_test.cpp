@@ -1,60 +1,21 @@
 // halyardctl's program commands, run as a program on a temporary console
 // folder that is also the workspace.
 #include "tessel/lists/tests/tempfolder.h"
+#include "testsupport/childprocess.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
 
 namespace {
 
-struct Outcome
-{
-    int status = -1;
-    std::string out;
-};
+using Outcome = vexotest::ChildOutcome;
 
 Outcome Halyardctl(const std::string& home, std::vector<std::string> args)
 {
-    args.insert(args.begin(), {HALYARDCTL, "--home", home});
-    std::vector<char*> argv;
-    for (auto& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return {};
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    Outcome outcome;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {
-        outcome.out.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(fds[0]);
-    if (spawned != 0) {
-        return {};
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    args.insert(args.begin(), {"--home", home});
+    return vexotest::RunChild(HALYARDCTL, std::move(args));
 }
 
 class ProgramCommands : public ::testing::Test
