@@ -3,6 +3,7 @@
 // file server.
 #include "corvane/schedule/cschedule.h"
 #include "corvane/schedule/scheduletime.h"
+#include "halyard/console/cmedialist.h"
 #include "halyard/console/consoledlg.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/medialibrary.h"
@@ -17,7 +18,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -95,11 +100,34 @@ protected:
         ASSERT_TRUE(button->isEnabled()) << id;
         button->click();
     }
-    PlayListEntryRules::Region region(int first)
+    // The library's only row of kind, clicked as an operator does, then its
+    // drag dropped on the play-list box id, as Qt delivers a drop there.
+    void putOn(MediaLibraryStore::Kind kind, int id, const std::string& name)
     {
-        const auto& values = window.Editor().Document().Regions();
-        const auto at = [&](int i) { return std::stoi(values[static_cast<std::size_t>(i)]); };
-        return {at(first), at(first + 1), at(first + 2), at(first + 3)};
+        halyard::CMediaLibrary& library = window.Library();
+        library.ShowView(kind);
+        halyard::CMediaList* rows = library.List();
+        ASSERT_EQ(rows->topLevelItemCount(), 1) << name;
+        const QRect row = rows->visualItemRect(rows->topLevelItem(0));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        ASSERT_EQ(rows->SelectedNames(), QStringList{QString::fromStdString(name)});
+        auto* box = qobject_cast<QListWidget*>(window.Control(id));
+        ASSERT_NE(box, nullptr) << id;
+        ASSERT_TRUE(box->isEnabled()) << id;
+        const int before = box->count();
+        QMimeData mime;
+        mime.setText(rows->DragText());
+        const QPoint at(8, 8);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box->viewport(), &move);
+        ASSERT_TRUE(move.isAccepted()) << name;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box->viewport(), &drop);
+        ASSERT_TRUE(drop.isAccepted()) << name;
+        ASSERT_EQ(box->count(), before + 1) << name;
+        EXPECT_EQ(box->item(before)->text().toStdString(), name);
     }
     std::string storedName(MediaLibraryStore::Kind kind)
     {
@@ -177,21 +205,17 @@ TEST_F(Publishing, NewGroupToPlayersThatHoldEveryFileThenAnInstantMessage)
     const std::string message = storedName(MediaLibraryStore::Message);
     ASSERT_FALSE(clip.empty() || photo.empty() || message.empty());
 
-    // On the slot's play-lists, through what a drop of the rows does.
-    const auto put = [&](int list, const ListCmd& entry) {
-        ListCmd* record = schedule.NewRecord(list, slot);
-        ASSERT_NE(record, nullptr);
-        *record = entry;
-    };
-    put(PlayListEntryRules::VideoList,
-        PlayListEntryRules::MovieEntry(
-            clip,
-            MediaLibraryStore::SplitRecord(library.Store().Records(MediaLibraryStore::Video)[0]),
-            region(0)));
-    put(PlayListEntryRules::PictureList, PlayListEntryRules::ImageEntry(photo, region(4)));
-    put(PlayListEntryRules::MessageList,
-        PlayListEntryRules::MessageEntry(message, region(8), false));
-    window.Editor().Document().SetProgramChanged(true);
+    // Each row selected in the library and dropped on the slot's list.
+    ASSERT_EQ(schedule.nSelected, slot);
+    putOn(MediaLibraryStore::Video, ctrl::VideoList, clip);
+    putOn(MediaLibraryStore::Picture, ctrl::PictureList, photo);
+    putOn(MediaLibraryStore::Message, ctrl::MessageList, message);
+    for (int list : {PlayListEntryRules::VideoList, PlayListEntryRules::PictureList,
+                     PlayListEntryRules::MessageList}) {
+        EXPECT_EQ(schedule.GetSlot(slot)->arLists[static_cast<std::size_t>(list)].GetCount(), 1)
+            << list;
+    }
+    ASSERT_TRUE(window.Editor().Document().ProgramChanged());
 
     click(ctrl::Save);
     ASSERT_TRUE(prompts.Saw("Save OK!"));
@@ -250,10 +274,8 @@ TEST_F(Publishing, NewGroupToPlayersThatHoldEveryFileThenAnInstantMessage)
     qobject_cast<QComboBox*>(window.Control(ctrl::ModeBox))->setCurrentIndex(1);
     ASSERT_TRUE(prompts.Saw(" Change to Instant Message Mode "));
     ASSERT_EQ(tessel::ReadModeFlag(tessel::kMessageMode), 1u);
-    ListCmd* instant = schedule.NewRecord(PlayListEntryRules::MessageList, -1);
-    ASSERT_NE(instant, nullptr);
-    *instant = PlayListEntryRules::MessageEntry(message, region(8), true);
-    window.Editor().Document().SetProgramChanged(true);
+    putOn(MediaLibraryStore::Message, ctrl::MessageList, message);
+    ASSERT_TRUE(window.Editor().Document().ProgramChanged());
     QString title;
     bool sent = false;
     op.On("transferDlg", [&title, &sent](QDialog& dialog) {
