@@ -1,5 +1,6 @@
 #include "tessel/server/httptexts.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace tessel::server::httptexts {
@@ -24,10 +25,23 @@ constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// Universal time worked out by calendar arithmetic: gmtime_r takes the C
+// library's time-zone lock, which every connection thread would queue for.
 std::tm Universal(std::time_t when)
 {
+    using namespace std::chrono;
+    const sys_seconds moment{seconds{when}};
+    const sys_days day = floor<days>(moment);
+    const year_month_day date{day};
+    const hh_mm_ss<seconds> clock{moment - day};
     std::tm parts{};
-    gmtime_r(&when, &parts);
+    parts.tm_year = static_cast<int>(date.year()) - 1900;
+    parts.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    parts.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    parts.tm_wday = static_cast<int>(weekday{day}.c_encoding());
+    parts.tm_hour = static_cast<int>(clock.hours().count());
+    parts.tm_min = static_cast<int>(clock.minutes().count());
+    parts.tm_sec = static_cast<int>(clock.seconds().count());
     return parts;
 }
 

@@ -72,3 +72,24 @@ TEST(HttpTexts, SuccessHeaders)
         "Content-Type: text/html\r\nAccept-Ranges: bytes\r\nContent-Length: 5000000000\r\n"
         "Last-Modified: Fri, 13 Feb 2009 23:31:30 GMT\r\n\r\n");
 }
+
+// The dates are worked out without the C library; they must agree with it
+// across leap days, year ends and times before 1970.
+TEST(HttpTexts, DatesAgreeWithTheCLibrary)
+{
+    const std::time_t moments[] = {0,          -1,         951782400,  951868799,  978307199,
+                                   1000000000, 1709164800, 1798761599, 4102444800, -86400 * 366};
+    for (const std::time_t when : moments) {
+        std::tm parts{};
+        gmtime_r(&when, &parts);
+        char expected[64];
+        std::strftime(expected, sizeof expected, "%a, %d %b %Y %H:%M:%S GMT", &parts);
+        char http[32];
+        tessel::server::httptexts::FormatHttpDate(when, http);
+        EXPECT_STREQ(http, expected) << when;
+        std::strftime(expected, sizeof expected, "%m/%d/%y %H:%M:%S GMT", &parts);
+        char log[32];
+        tessel::server::httptexts::FormatLogTime(when, log);
+        EXPECT_STREQ(log, expected) << when;
+    }
+}
