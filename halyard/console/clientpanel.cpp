@@ -8,6 +8,7 @@
 #include "corvane/maintenance/cgetclientlogdlg.h"
 #include "corvane/maintenance/exnetconfig.h"
 #include "halyard/console/clientstatus.h"
+#include "halyard/console/consolecontrols.h"
 #include "halyard/console/controlids.h"
 #include "halyard/shell/caddclient.h"
 #include "halyard/shell/cclientinfodlg.h"
@@ -26,30 +27,6 @@ namespace halyard {
 namespace {
 
 const char* const kVexo = "Vexo";
-
-QPushButton* plainButton(int id, const char* name, const QString& text)
-{
-    auto* button = corvane::MakeNumbered<QPushButton>(id, name, text);
-    button->setAutoDefault(false);
-    button->setProperty("role", "plain");
-    return button;
-}
-
-// The group commands: small flat bitmap buttons, as in the rest of the window.
-corvane::CSkinButton* groupButton(int id, const char* name, const QString& text)
-{
-    const QColor face(0xee, 0xf2, 0xf7);
-    const QColor textColour(0x1f, 0x29, 0x37);
-    auto* button = corvane::MakeNumbered<corvane::CSkinButton>(id, name, text);
-    button->SetFlat(true);
-    button->SetFaceColor(face);
-    button->SetColor(corvane::CSkinButton::ColorState::Out, face, textColour);
-    button->SetColor(corvane::CSkinButton::ColorState::In, QColor(0xe3, 0xec, 0xfd), textColour);
-    button->SetColor(corvane::CSkinButton::ColorState::Focus, face, textColour);
-    button->setAutoDefault(false);
-    button->setMinimumSize(58, 26);
-    return button;
-}
 
 QLabel* caption(const QString& text)
 {
@@ -78,10 +55,10 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     groupBox_->setPlaceholderText(tr("Select a group"));
     groupBox_->setToolTip(tr("The groups of players"));
     groupRow->addWidget(groupBox_, 1);
-    auto* editGroup = groupButton(ctrl::EditGroup, "editGroup", tr("Edit"));
-    auto* deleteGroup = groupButton(ctrl::DeleteGroup, "deleteGroup", tr("Delete"));
-    auto* status = groupButton(ctrl::ClientStatus, "clientStatus", tr("Status"));
-    auto* logs = groupButton(ctrl::GroupLogReports, "groupLogReports", tr("Logs"));
+    auto* editGroup = SmallButton(ctrl::EditGroup, "editGroup", tr("Edit"));
+    auto* deleteGroup = SmallButton(ctrl::DeleteGroup, "deleteGroup", tr("Delete"));
+    auto* status = SmallButton(ctrl::ClientStatus, "clientStatus", tr("Status"));
+    auto* logs = SmallButton(ctrl::GroupLogReports, "groupLogReports", tr("Logs"));
     for (corvane::CSkinButton* button : {editGroup, deleteGroup, status, logs}) {
         groupRow->addWidget(button);
     }
@@ -92,11 +69,11 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     layout->addWidget(clients_, 1);
 
     auto* clientRow = new QHBoxLayout;
-    addClient_ = plainButton(ctrl::AddClient, "addClient", tr("Add Client"));
+    addClient_ = PlainButton(ctrl::AddClient, "addClient", tr("Add Client"));
     addClient_->setToolTip(tr("Add a player to the group"));
-    delClient_ = plainButton(ctrl::DelClient, "delClient", tr("Del"));
+    delClient_ = PlainButton(ctrl::DelClient, "delClient", tr("Del"));
     delClient_->setToolTip(tr("Remove the selected player from the group"));
-    view_ = plainButton(ctrl::ViewClient, "viewClient", tr("View"));
+    view_ = PlainButton(ctrl::ViewClient, "viewClient", tr("View"));
     view_->setToolTip(tr("Show the players' addresses or names"));
     for (QPushButton* button : {addClient_, delClient_, view_}) {
         button->setEnabled(false);
@@ -119,12 +96,12 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     grid->addWidget(clientName_, 1, 1);
     grid->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
-    auto* clientConfig = plainButton(ctrl::ClientConfig, "clientConfig", tr("ClientConfig"));
+    auto* clientConfig = PlainButton(ctrl::ClientConfig, "clientConfig", tr("ClientConfig"));
     clientConfig->setToolTip(tr("The player's network configuration"));
     auto* information =
-        plainButton(ctrl::ClientInformation, "clientInformation", tr("Information"));
+        PlainButton(ctrl::ClientInformation, "clientInformation", tr("Information"));
     information->setToolTip(tr("Show the player's information"));
-    auto* clientLog = plainButton(ctrl::ClientLog, "clientLog", tr("ClientLog"));
+    auto* clientLog = PlainButton(ctrl::ClientLog, "clientLog", tr("ClientLog"));
     clientLog->setToolTip(tr("Get the player's play-log report"));
     buttons->addWidget(clientConfig);
     buttons->addWidget(information);

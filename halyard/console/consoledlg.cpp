@@ -11,6 +11,7 @@
 #include "corvane/textpic/cmovetxt.h"
 #include "halyard/console/clientpanel.h"
 #include "halyard/console/cmedialist.h"
+#include "halyard/console/consolecontrols.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/medialibrary.h"
@@ -62,24 +63,8 @@ void pending(QWidget* widget, const QString& tooltip)
     widget->setToolTip(tooltip);
 }
 
-const QColor kFace(0xf6, 0xfa, 0xff);
-const QColor kHover(0xe3, 0xec, 0xfd);
 const QColor kText(0x1f, 0x29, 0x37);
 const QColor kQuit(0xb4, 0x23, 0x18);
-
-// The bitmap buttons of the window: flat, light, with a hover edge.
-corvane::CSkinButton* skinButton(int id, const char* name, const QString& text,
-                                 const QColor& face = kFace)
-{
-    auto* button = corvane::MakeNumbered<corvane::CSkinButton>(id, name, text);
-    button->SetFlat(true);
-    button->SetFaceColor(face);
-    button->SetColor(corvane::CSkinButton::ColorState::Out, face, kText);
-    button->SetColor(corvane::CSkinButton::ColorState::In, kHover, kText);
-    button->SetColor(corvane::CSkinButton::ColorState::Focus, face, kText);
-    button->setAutoDefault(false);
-    return button;
-}
 
 enum class Glyph
 {
@@ -146,36 +131,12 @@ QPixmap glyph(Glyph kind, const QColor& colour)
 corvane::CSkinButton* commandButton(int id, const char* name, const QString& text, Glyph kind,
                                     const QColor& colour = kText)
 {
-    auto* button = skinButton(id, name, text, Qt::white);
+    auto* button = SkinButton(id, name, text, Qt::white);
     button->SetIconImages(glyph(kind, colour));
     button->SetAlign(corvane::CSkinButton::ImageLeft);
     button->SetImageMargins(10, 0);
     button->setMinimumSize(118, 36);
     return button;
-}
-
-corvane::CSkinButton* smallButton(int id, const char* name, const QString& text)
-{
-    auto* button = skinButton(id, name, text, QColor(0xee, 0xf2, 0xf7));
-    button->setMinimumSize(58, 26);
-    return button;
-}
-
-QPushButton* pushButton(int id, const char* name, const QString& text)
-{
-    auto* button = corvane::MakeNumbered<QPushButton>(id, name, text);
-    button->setAutoDefault(false);
-    button->setProperty("role", "plain");
-    return button;
-}
-
-QLabel* caption(const QString& text)
-{
-    auto* label = new CColorLabel(text);
-    label->SetTextColor(QColor(0x6b, 0x72, 0x80));
-    label->SetBkColor(Qt::white);
-    label->setProperty("role", "caption");
-    return label;
 }
 
 QLabel* placeholder(const char* name, const QString& text)
@@ -263,7 +224,7 @@ void CConsoleDlg::buildUi()
     // Never shown: the file server's log and a button without a command.
     logList_ = corvane::MakeNumbered<QListWidget>(ctrl::ServerLog, "serverLog", this);
     logList_->hide();
-    auto* noAction = pushButton(ctrl::NoAction, "noAction", QString());
+    auto* noAction = PlainButton(ctrl::NoAction, "noAction", QString());
     noAction->setParent(this);
     noAction->hide();
     serverLog_ = new CServerLog(logList_, this);
@@ -374,7 +335,7 @@ QWidget* CConsoleDlg::buildLibrary()
     const QStringList infoCaptions = {tr("Program Dir:"), tr("Resolution:"), tr("Database Dir:"),
                                       tr("Total Size:")};
     for (int i = 0; i < infoCaptions.size(); ++i) {
-        info->addWidget(caption(infoCaptions[i]), i / 2, (i % 2) * 2);
+        info->addWidget(Caption(infoCaptions[i]), i / 2, (i % 2) * 2);
         auto* value = new QLabel;
         value->setObjectName(QStringLiteral("programInfo%1").arg(i));
         info->addWidget(value, i / 2, (i % 2) * 2 + 1);
@@ -473,7 +434,7 @@ QWidget* CConsoleDlg::buildProgramArea()
                     {ctrl::Play, "play", tr("Play"), tr("Play")},
                     {ctrl::Pause, "pause", tr("Pause"), tr("Pause")}};
     for (const auto& command : commands) {
-        auto* button = smallButton(command.id, command.name, command.text);
+        auto* button = SmallButton(command.id, command.name, command.text);
         button->setEnabled(false);
         buttons->addWidget(button);
         if (command.id == ctrl::MoveDown) {

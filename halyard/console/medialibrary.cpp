@@ -5,6 +5,7 @@
 #include "corvane/textpic/cmovetxt.h"
 #include "corvane/textpic/extextpicture.h"
 #include "halyard/console/cmedialist.h"
+#include "halyard/console/consolecontrols.h"
 #include "halyard/console/controlids.h"
 #include "halyard/programs/ccolorlabel.h"
 
@@ -39,36 +40,16 @@ constexpr int kMenuNewMessage = 32776;
 
 corvane::CSkinButton* viewButton(int id, const char* name, const QString& text, const QString& tip)
 {
-    const QColor face(0xee, 0xf2, 0xf7);
-    const QColor textColour(0x1f, 0x29, 0x37);
-    auto* button = corvane::MakeNumbered<corvane::CSkinButton>(id, name, text);
-    button->SetFlat(true);
-    button->SetFaceColor(face);
-    button->SetColor(corvane::CSkinButton::ColorState::Out, face, textColour);
-    button->SetColor(corvane::CSkinButton::ColorState::In, QColor(0xe3, 0xec, 0xfd), textColour);
-    button->SetColor(corvane::CSkinButton::ColorState::Focus, face, textColour);
-    button->setAutoDefault(false);
-    button->setMinimumSize(58, 26);
+    auto* button = SmallButton(id, name, text);
     button->setToolTip(tip);
     return button;
 }
 
 QPushButton* plainButton(int id, const char* name, const QString& text, const QString& tip)
 {
-    auto* button = corvane::MakeNumbered<QPushButton>(id, name, text);
-    button->setProperty("role", "plain");
-    button->setAutoDefault(false);
+    auto* button = PlainButton(id, name, text);
     button->setToolTip(tip);
     return button;
-}
-
-QLabel* caption(const QString& text)
-{
-    auto* label = new CColorLabel(text);
-    label->SetTextColor(QColor(0x6b, 0x72, 0x80));
-    label->SetBkColor(Qt::white);
-    label->setProperty("role", "caption");
-    return label;
 }
 
 } // namespace
@@ -107,7 +88,7 @@ CMediaLibrary::CMediaLibrary(QWidget* parent) : QGroupBox(tr("Media library"), p
         {tr("Source:"), source_}, {tr("Size:"), size_}, {tr("ModifyTime:"), modified_}};
     int row = 0;
     for (const auto& [text, value] : rows) {
-        grid->addWidget(caption(text), row, 0);
+        grid->addWidget(Caption(text), row, 0);
         grid->addWidget(value, row, 1);
         ++row;
     }

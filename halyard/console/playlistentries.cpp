@@ -4,6 +4,7 @@
 #include "corvane/controls/numberedcontrol.h"
 #include "corvane/textpic/cmovetxt.h"
 #include "halyard/console/cmedialist.h"
+#include "halyard/console/consolecontrols.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/medialibrary.h"
 #include "halyard/console/programeditor.h"
@@ -32,15 +33,6 @@ namespace halyard {
 namespace {
 
 using List = PlayListEntryModel::List;
-
-QLabel* caption(const QString& text)
-{
-    auto* label = new CColorLabel(text);
-    label->SetTextColor(QColor(0x6b, 0x72, 0x80));
-    label->SetBkColor(Qt::white);
-    label->setProperty("role", "caption");
-    return label;
-}
 
 QLineEdit* numberField(int id, const char* name)
 {
@@ -73,14 +65,14 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     videoGroup->setObjectName(QStringLiteral("videoSettings"));
     auto* video = new QGridLayout(videoGroup);
     video->setContentsMargins(0, 0, 0, 0);
-    video->addWidget(caption(tr("Type:")), 0, 0);
+    video->addWidget(Caption(tr("Type:")), 0, 0);
     type_ = corvane::MakeNumbered<QLabel>(ctrl::VideoType, "videoType");
     video->addWidget(type_, 0, 1);
-    video->addWidget(caption(tr("Duration:")), 0, 2);
+    video->addWidget(Caption(tr("Duration:")), 0, 2);
     duration_ = corvane::MakeNumbered<QLabel>(ctrl::VideoDuration, "videoDuration");
     video->addWidget(duration_, 0, 3);
-    video->addWidget(caption(tr("Sec")), 0, 4);
-    video->addWidget(caption(tr("Repeat:")), 1, 0);
+    video->addWidget(Caption(tr("Sec")), 0, 4);
+    video->addWidget(Caption(tr("Repeat:")), 1, 0);
     videoRepeat_ = numberField(ctrl::VideoRepeat, "videoRepeat");
     video->addWidget(videoRepeat_, 1, 1);
     video->addWidget(corvane::MakeNumbered<QLabel>(ctrl::VolumeLabel, "volumeLabel", tr("volume")),
@@ -107,10 +99,10 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
         0, 0);
     transition_ = corvane::MakeNumbered<QComboBox>(ctrl::Transition, "transition");
     picture->addWidget(transition_, 0, 1);
-    picture->addWidget(caption(tr("Time")), 1, 0);
+    picture->addWidget(Caption(tr("Time")), 1, 0);
     time_ = numberField(ctrl::DisplayTime, "displayTime");
     picture->addWidget(time_, 1, 1);
-    picture->addWidget(caption(tr("Sec")), 1, 2);
+    picture->addWidget(Caption(tr("Sec")), 1, 2);
 
     auto* messageGroup = new QWidget;
     messageGroup->setObjectName(QStringLiteral("messageSettings"));
@@ -121,11 +113,11 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
         0);
     writeFrom_ = corvane::MakeNumbered<QComboBox>(ctrl::WriteFrom, "writeFrom");
     message->addWidget(writeFrom_, 0, 1);
-    message->addWidget(caption(tr("Speed")), 1, 0);
+    message->addWidget(Caption(tr("Speed")), 1, 0);
     speed_ = corvane::MakeNumbered<QComboBox>(ctrl::Speed, "speed");
     message->addWidget(speed_, 1, 1);
-    message->addWidget(caption(tr("(0~10)")), 1, 2);
-    message->addWidget(caption(tr("Repeat:")), 0, 2);
+    message->addWidget(Caption(tr("(0~10)")), 1, 2);
+    message->addWidget(Caption(tr("Repeat:")), 0, 2);
     messageRepeat_ = numberField(ctrl::MessageRepeat, "messageRepeat");
     message->addWidget(messageRepeat_, 0, 3);
 
@@ -134,9 +126,9 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
         outer->addWidget(group);
     }
     auto* slotTimes = new QGridLayout;
-    slotTimes->addWidget(caption(tr("Start Time:")), 0, 0);
+    slotTimes->addWidget(Caption(tr("Start Time:")), 0, 0);
     slotTimes->addWidget(corvane::MakeNamed<QLabel>("startTimeValue"), 0, 1);
-    slotTimes->addWidget(caption(tr("End Time:")), 1, 0);
+    slotTimes->addWidget(Caption(tr("End Time:")), 1, 0);
     slotTimes->addWidget(corvane::MakeNamed<QLabel>("endTimeValue"), 1, 1);
     outer->addStretch(1);
     outer->addLayout(slotTimes);
