@@ -1,15 +1,12 @@
 #include "tools/halyardctl/programadd.h"
+#include "tools/halyardctl/programworkspace.h"
 
 #include "corvane/schedule/schedulemodel.h"
 #include "halyard/console/medialibrarystore.h"
 #include "halyard/console/playlistentrymodel.h"
 #include "halyard/console/programdocument.h"
-#include "halyard/programs/layouttable.h"
 #include "tessel/config/consoleconfig.h"
-#include "tessel/config/consolefolder.h"
 #include "tessel/core/seams.h"
-
-#include <QString>
 
 #include <cstdlib>
 #include <iostream>
@@ -107,22 +104,13 @@ int ProgramAdd(const Invocation& /*invocation*/, const std::vector<std::string>&
         return fail(ExitUsage, kUsage);
     }
 
-    tessel::CConsoleConfig config;
-    config.Load();
-    ScheduleModel schedule;
-    ProgramDocument document(config, schedule);
-    const std::string layouts = tessel::ConsoleFolder::FindShippedFile("newProCon.ini");
-    if (!layouts.empty()) {
-        document.SetLayouts(halyard::LayoutTable::Load(QString::fromStdString(layouts)));
+    ProgramWorkspace program;
+    if (const int status = program.Open(name)) {
+        return status;
     }
-    switch (document.OpenProgram(name)) {
-    case ProgramDocument::OpenResult::Missing:
-        return fail(ExitFailed, "The program is not exist: " + name);
-    case ProgramDocument::OpenResult::MarkerFailed:
-        return fail(ExitFailed, "Create the program name file error");
-    case ProgramDocument::OpenResult::Opened:
-        break;
-    }
+    tessel::CConsoleConfig& config = program.config;
+    ScheduleModel& schedule = program.schedule;
+    ProgramDocument& document = program.document;
     int slot = -1;
     if (slotText != "default") {
         const std::int64_t start = ScheduleModel::GetTimeFromStr(slotText);

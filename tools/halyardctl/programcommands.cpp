@@ -1,6 +1,7 @@
 #include "tools/halyardctl/commandregistry.h"
 #include "tools/halyardctl/programadd.h"
 #include "tools/halyardctl/programnew.h"
+#include "tools/halyardctl/programworkspace.h"
 
 #include "corvane/schedule/schedulemodel.h"
 #include "corvane/schedule/scheduletime.h"
@@ -21,37 +22,7 @@ using halyard::ProgramDocument;
 
 const char* const kUsage = "usage: program new|add|slot|weekly|show|save NAME ...";
 
-// One program of the console's workspace, through the same classes the
-// window uses.
-struct Program
-{
-    Program() : document(config, schedule)
-    {
-        config.Load();
-        const std::string layouts = tessel::ConsoleFolder::FindShippedFile("newProCon.ini");
-        if (!layouts.empty()) {
-            document.SetLayouts(halyard::LayoutTable::Load(QString::fromStdString(layouts)));
-        }
-    }
-
-    // Opens it as the window does; 0 or the status to exit with.
-    int Open(const std::string& name)
-    {
-        switch (document.OpenProgram(name)) {
-        case ProgramDocument::OpenResult::Missing:
-            return fail(ExitFailed, "The program is not exist: " + name);
-        case ProgramDocument::OpenResult::MarkerFailed:
-            return fail(ExitFailed, "Create the program name file error");
-        case ProgramDocument::OpenResult::Opened:
-            break;
-        }
-        return ExitOk;
-    }
-
-    tessel::CConsoleConfig config;
-    ScheduleModel schedule;
-    ProgramDocument document;
-};
+using Program = ProgramWorkspace;
 
 std::string Corvane(int id)
 {
