@@ -17,9 +17,15 @@
 namespace tessel::server {
 namespace {
 
-// Threads that may wait in accept at once; more end after their connection.
-// As many as the clients of a busy moment, so that they rarely wait for a
-// thread to start.
+// Threads that may wait in accept at once. Every thread in accept takes the
+// listening socket's lock on each call, so many of them spend their time
+// contending for it rather than serving.
+// Four measured best here: with one or two, connections often wait while an
+// idle thread wakes up.
+constexpr int kAcceptingThreads = 4;
+// Idle threads kept waiting for a turn in accept; more end after their
+// connection. As many as the clients of a busy moment, so that they rarely
+// wait for a thread to start.
 constexpr int kSpareThreads = 64;
 // Descriptors left to the rest of the process when the connection cap is set;
 // each connection takes two (its socket and the file it sends).
@@ -78,6 +84,9 @@ bool WebServerInstance::Start(std::uint16_t port, int backlog)
     m_connectionCap = ConnectionCap();
     try {
         m_listener.Create();
+        // Accepted connections inherit it, which saves a call per connection.
+        const int on = 1;
+        ::setsockopt(m_listener.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         m_listener.Bind(port);
         m_listener.Listen(backlog);
     } catch (const CMyBlockSocketException& error) {
@@ -107,6 +116,7 @@ void WebServerInstance::Stop(const ServerLogSink& errorLog)
         }
         m_stopping = true;
     }
+    m_idle.notify_all();
     m_listener.Shutdown(); // wakes every thread in accept
     {
         std::unique_lock lock(m_mutex);
@@ -187,6 +197,29 @@ bool WebServerInstance::Admit(CMyBlockSocket& accepted)
     return false;
 }
 
+bool WebServerInstance::TakeAcceptTurn(std::unique_lock<std::mutex>& lock)
+{
+    if (m_stopping) {
+        return false;
+    }
+    if (m_accepting + m_starting + m_waking < kAcceptingThreads) {
+        ++m_accepting;
+        return true;
+    }
+    if (m_parked >= kSpareThreads) {
+        return false;
+    }
+    ++m_parked;
+    m_idle.wait(lock, [this] { return m_stopping || m_waking > 0; });
+    --m_parked;
+    if (m_stopping) {
+        return false;
+    }
+    --m_waking;
+    ++m_accepting;
+    return true;
+}
+
 void* WebServerInstance::ThreadMain(void* argument)
 {
     std::unique_ptr<std::shared_ptr<WebServerInstance>> self(
@@ -226,16 +259,27 @@ void WebServerInstance::RunThread()
             failure = error;
         }
         bool spawn = false;
+        bool wake = false;
         {
             std::lock_guard lock(m_mutex);
             --m_accepting;
             if (m_stopping && m_accepting == 0) {
                 m_acceptorsGone.notify_all();
             }
-            if (connected && !m_stopping && m_accepting + m_starting == 0) {
-                spawn = true; // one thread always waits for the next connection
-                ++m_starting;
+            // One thread always waits for the next connection: an idle one
+            // when there is one, else a new one.
+            if (connected && !m_stopping && m_accepting + m_starting + m_waking == 0) {
+                if (m_parked > m_waking) {
+                    wake = true;
+                    ++m_waking;
+                } else {
+                    spawn = true;
+                    ++m_starting;
+                }
             }
+        }
+        if (wake) {
+            m_idle.notify_one();
         }
         if (failure) {
             m_log.SocketError("SERVER:", *failure);
@@ -255,8 +299,6 @@ void WebServerInstance::RunThread()
             const auto acceptedAt = std::chrono::steady_clock::now();
             const int number = ++m_connectionNumber;
             const std::time_t started = Now();
-            const int on = 1;
-            ::setsockopt(accepted.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             {
                 std::lock_guard slotLock(slot->mutex);
                 slot->connection = accepted.fd();
@@ -281,11 +323,10 @@ void WebServerInstance::RunThread()
                 m_log.SocketError("SERVER:", *closeFailure);
             }
         }
-        std::lock_guard lock(m_mutex);
-        if (m_stopping || m_accepting + m_starting >= kSpareThreads) {
+        std::unique_lock lock(m_mutex);
+        if (!TakeAcceptTurn(lock)) {
             break;
         }
-        ++m_accepting;
     }
     std::lock_guard lock(m_mutex);
     m_slots.erase(slot);

@@ -37,12 +37,14 @@ private:
 // it lives until the last connection of the run has ended.
 //
 // A connection thread waits in accept; once it has a connection it makes sure
-// another thread waits (starting one when none is left) and serves its
-// connection. Afterwards it waits in accept again, or ends when enough threads
-// wait already, so the number of connections served at once has no limit and
-// busy servers do not start a thread per connection. Connections beyond a
-// cap below the descriptor limit are closed at once, so that slow clients
-// cannot use up the descriptors and stop all service.
+// another thread waits (calling an idle one, or starting one when none is
+// idle) and serves its connection. Afterwards it waits in accept again when
+// few threads do, else idles until it is called, or ends when enough threads
+// idle already. So the number of connections served at once has no limit,
+// busy servers do not start a thread per connection, and only a few threads
+// at a time contend for the listening socket. Connections beyond a cap below
+// the descriptor limit are closed at once, so that slow clients cannot use up
+// the descriptors and stop all service.
 class WebServerInstance : public std::enable_shared_from_this<WebServerInstance>
 {
 public:
@@ -76,6 +78,9 @@ private:
     // Whether a new connection may be served; closes the excess and logs the
     // start of each burst of them.
     bool Admit(CMyBlockSocket& accepted);
+    // After a connection: whether this thread waits in accept again, perhaps
+    // after idling until it is needed there; false when it should end.
+    bool TakeAcceptTurn(std::unique_lock<std::mutex>& lock);
     static void* ThreadMain(void* argument);
     void RunThread();
 
@@ -89,9 +94,12 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_acceptorsGone;
+    std::condition_variable m_idle; // idle threads wait here for a turn in accept
     bool m_stopping = false;
     int m_accepting = 0; // threads in accept or about to enter it
     int m_starting = 0;  // threads started that have not yet run
+    int m_parked = 0;    // idle threads waiting for a turn in accept
+    int m_waking = 0;    // idle threads called to accept that have not yet
     int m_serving = 0;   // connections being served
     int m_connectionCap = 0;
     bool m_refusing = false; // in a burst of connections beyond the cap

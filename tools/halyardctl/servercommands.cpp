@@ -36,17 +36,22 @@ int serve(const Invocation& invocation)
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
 
+    // Lines go to the stream's buffer, which the wait below flushes every
+    // tenth of a second: a write per line would cost a busy server more than
+    // its answers do.
     const tessel::ServerLogSink printLine = [](const std::string& line) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
-        std::fflush(stdout);
     };
     if (tessel::DspStartWebServer(root, printLine, static_cast<std::uint16_t>(port)) != 1) {
         return fail(ExitFailed, "the server could not start on port " + std::to_string(port));
     }
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    constexpr timespec kFlushInterval{0, 100'000'000};
+    while (sigtimedwait(&stopSignals, nullptr, &kFlushInterval) < 0) {
+        std::fflush(stdout);
+    }
     tessel::DspStopWebServer(printLine);
+    std::fflush(stdout);
     return ExitOk;
 }
 

@@ -498,6 +498,53 @@ TEST_F(WebServerTest, ThousandSlowClientsDoNotStopOthers)
     }
 }
 
+int ThreadCount()
+{
+    return static_cast<int>(
+        std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+// The thread count once earlier tests' connection threads have ended.
+int SettledThreadCount()
+{
+    int count = ThreadCount();
+    for (int unchanged = 0, i = 0; unchanged < 10 && i < 500; ++i) {
+        std::this_thread::sleep_for(20ms);
+        const int now = ThreadCount();
+        unchanged = now == count ? unchanged + 1 : 0;
+        count = now;
+    }
+    return count;
+}
+
+TEST_F(WebServerTest, ThreadsLeftIdleByABurstServeAgainAndEndWithTheServer)
+{
+    const int before = SettledThreadCount();
+    Start();
+    for (int burst = 0; burst < 2; ++burst) {
+        // Held at once, these need a thread each; afterwards most of them idle.
+        std::vector<int> held;
+        for (int i = 0; i < 100; ++i) {
+            const int fd = ConnectLoopback(m_port);
+            ASSERT_GE(fd, 0) << i;
+            SendAll(fd, "GET /logo.jpg HTTP/1.0\r\n");
+            held.push_back(fd);
+        }
+        ASSERT_TRUE(m_log.WaitFor("     Request:GET /logo.jpg HTTP/1.0\r\n", 100 * (burst + 1)));
+        for (const int fd : held) {
+            SendAll(fd, "\r\n");
+            EXPECT_EQ(ReadToEnd(fd), FileAnswer("JPEG"));
+            close(fd);
+        }
+        EXPECT_EQ(Exchange(m_port, Get("/logo.ini")), FileAnswer("[logo]\r\n"));
+    }
+    EXPECT_EQ(tessel::DspStopWebServer({}), 1);
+    for (int i = 0; i < 500 && ThreadCount() > before; ++i) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(ThreadCount(), before) << "idle threads outlive the server";
+}
+
 TEST_F(WebServerTest, CurlAndWgetFetchFiles)
 {
     Start();
