@@ -1,20 +1,14 @@
 #include "corvane/textpic/extextpicture.h"
 
 #include "corvane/textpic/cexaddtext.h"
-
-#include <fstream>
+#include "corvane/textpic/textpicture.h"
 
 int ExTextPicture(const std::string& textFile, const std::string& picturePath, QWidget* parent)
 {
-    std::ifstream in(textFile, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) {
+    const std::optional<QString> line = corvane::TextPicture::ReadMessage(textFile);
+    if (!line) {
         return 0;
     }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    corvane::CExAddText dialog(QString::fromStdString(line), QString::fromStdString(picturePath),
-                               parent);
+    corvane::CExAddText dialog(*line, QString::fromStdString(picturePath), parent);
     return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }

@@ -5,7 +5,22 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <fstream>
+
 namespace corvane {
+
+std::optional<QString> TextPicture::ReadMessage(const std::string& textFile)
+{
+    std::ifstream in(textFile, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line)) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return QString::fromStdString(line);
+}
 
 QFont TextPicture::DefaultFont(const QFont& base)
 {

@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+#include <string>
+
 namespace corvane {
 
 // A message line rendered into a picture one line high: the look the
@@ -37,6 +40,9 @@ public:
         Failed     // the file could not be written
     };
 
+    // The message of a text file: its first line without the line end;
+    // nothing when the file cannot be read or is empty.
+    static std::optional<QString> ReadMessage(const std::string& textFile);
     // The dialog's first font: the base font at 32 pixels, bold.
     static QFont DefaultFont(const QFont& base);
     // The text's width and height in the font, pixels.

@@ -25,7 +25,6 @@
 #include <QTcpServer>
 
 #include <csignal>
-#include <fstream>
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -289,18 +288,13 @@ bool DemoFleet::writeProgram(const std::string& root, std::string& error) const
         MediaLibraryStore library(root);
         MediaLibraryStore::Hooks hooks;
         hooks.textPicture = [](const std::string& textFile, const std::string& picture) {
-            std::ifstream in(textFile, std::ios::binary);
-            std::string line;
-            if (!in || !std::getline(in, line)) {
+            const std::optional<QString> line = corvane::TextPicture::ReadMessage(textFile);
+            if (!line) {
                 return 0;
-            }
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
             }
             corvane::TextPicture::Style style;
             style.font = corvane::TextPicture::DefaultFont(QGuiApplication::font());
-            return corvane::TextPicture::Render(QString::fromStdString(line), style,
-                                                QString::fromStdString(picture)) ==
+            return corvane::TextPicture::Render(*line, style, QString::fromStdString(picture)) ==
                            corvane::TextPicture::Result::Written
                        ? 1
                        : 0;

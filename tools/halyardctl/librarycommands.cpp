@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -65,20 +64,15 @@ struct Library
         MediaLibraryStore::Hooks hooks;
         // The look the dialog would start with, or the one given.
         hooks.textPicture = [style](const std::string& textFile, const std::string& picture) {
-            std::ifstream in(textFile, std::ios::binary);
-            std::string line;
-            if (!in || !std::getline(in, line)) {
+            const std::optional<QString> line = corvane::TextPicture::ReadMessage(textFile);
+            if (!line) {
                 return 0;
             }
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
-            const auto result = corvane::TextPicture::Render(QString::fromStdString(line), style,
-                                                             QString::fromStdString(picture));
+            const auto result =
+                corvane::TextPicture::Render(*line, style, QString::fromStdString(picture));
             if (result == corvane::TextPicture::Result::TooWide) {
                 std::cerr << "halyardctl: the width "
-                          << corvane::TextPicture::PictureWidth(QString::fromStdString(line),
-                                                                style.font)
+                          << corvane::TextPicture::PictureWidth(*line, style.font)
                           << " pixels is over the limitation 8000 pixels\n";
             }
             return result == corvane::TextPicture::Result::Written ? 1 : 0;
