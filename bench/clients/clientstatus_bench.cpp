@@ -13,6 +13,8 @@
 #include "halyard/console/clientstatus.h"
 #include "halyard/shell/clientinformation.h"
 #include "tessel/ping/ping.h"
+#include "testsupport/loopback.h"
+#include "testsupport/simprocess.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -33,70 +35,14 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A dsp-sim process with --players N and the ports it printed.
-class Players
+// A dsp-sim process with --players count, and the ports it printed.
+vexotest::SimProcess Players(int count, std::vector<std::string> extra)
 {
-public:
-    Players(int count, std::vector<std::string> extra)
-    {
-        int out[2];
-        if (::pipe(out) != 0) {
-            return;
-        }
-        std::vector<std::string> args = {DSPSIM_PATH, "--players", std::to_string(count)};
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        std::string line;
-        char c;
-        while (static_cast<int>(ports_.size()) < count && ::read(out[0], &c, 1) == 1) {
-            if (c == '\n') {
-                ports_.push_back(std::stoi(line));
-                line.clear();
-            } else {
-                line += c;
-            }
-        }
-        ::close(out[0]);
-    }
-    ~Players()
-    {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::vector<int>& ports() const { return ports_; }
-
-private:
-    pid_t pid_ = 0;
-    std::vector<int> ports_;
-};
-
-int closedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
+    extra.insert(extra.begin(), {"--players", std::to_string(count)});
+    return vexotest::SimProcess(DSPSIM_PATH, std::move(extra), static_cast<std::size_t>(count));
 }
+
+using Clock = std::chrono::steady_clock;
 
 struct Group
 {
@@ -156,8 +102,9 @@ int main(int argc, char** argv)
         return true;
     });
 
-    Players answering(160, {"--version", "V1.09", "--disk", "2048", "4096"});
-    Players mute(20, {"--no-greeting"});
+    const vexotest::SimProcess answering =
+        Players(160, {"--version", "V1.09", "--disk", "2048", "4096"});
+    const vexotest::SimProcess mute = Players(20, {"--no-greeting"});
     if (answering.ports().size() != 160 || mute.ports().size() != 20) {
         std::cerr << "bench_clientstatus: dsp-sim did not start\n";
         return 1;
@@ -170,7 +117,7 @@ int main(int argc, char** argv)
         if (i % 10 == 3) {
             big.add("127.0.2." + std::to_string(i / 10 + 1), 5001);
         } else if (i % 10 == 7) {
-            big.add("127.0.0.1", closedPort());
+            big.add("127.0.0.1", vexotest::ClosedLoopbackPort());
         } else {
             big.add("127.0.0.1", answering.ports()[static_cast<std::size_t>(nextAnswering++)]);
         }

@@ -2,6 +2,7 @@
 // would, against dsp-sim programs that each serve their own log.
 
 #include "tessel/config/atomicfile.h"
+#include "testsupport/simprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -33,52 +34,6 @@ void write(const std::string& path, const std::string& bytes)
     fs::create_directories(fs::path(path).parent_path());
     ASSERT_TRUE(tessel::WriteFileAtomic(path, bytes));
 }
-
-// A dsp-sim program serving DIR/PORT.log; stopped with the object.
-class SimProcess
-{
-public:
-    explicit SimProcess(const std::string& logDir)
-    {
-        int out[2];
-        if (::pipe(out) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args = {DSPSIM_PATH, "--port", "0", "--log-dir", logDir};
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        std::string line;
-        char c;
-        while (::read(out[0], &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        ::close(out[0]);
-        port_ = std::atoi(line.c_str());
-    }
-    ~SimProcess()
-    {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-    }
-    int port() const { return port_; }
-
-private:
-    pid_t pid_ = 0;
-    int port_ = 0;
-};
 
 struct Result
 {
@@ -125,8 +80,8 @@ protected:
 
 TEST_F(MaintenanceCli, GroupLogsFromPlayersWithLogsOfTheirOwn)
 {
-    SimProcess lobby(base + "logs");
-    SimProcess hall(base + "logs");
+    vexotest::SimProcess lobby(DSPSIM_PATH, {"--port", "0", "--log-dir", base + "logs"});
+    vexotest::SimProcess hall(DSPSIM_PATH, {"--port", "0", "--log-dir", base + "logs"});
     ASSERT_GT(lobby.port(), 0);
     ASSERT_GT(hall.port(), 0);
     write(base + "logs/" + std::to_string(lobby.port()) + ".log",

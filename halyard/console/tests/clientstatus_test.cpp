@@ -5,6 +5,7 @@
 #include "halyard/shell/clientinformation.h"
 #include "tessel/ping/ping.h"
 #include "tessel/protocol/link.h"
+#include "testsupport/loopback.h"
 #include "tools/dsp-sim/dspsimulator.h"
 
 #include <QDir>
@@ -23,20 +24,6 @@ namespace {
 using halyard::CClientStatus;
 using halyard::PlayerReport;
 using halyard::StatusClient;
-
-// A port on 127.0.0.1 that nothing listens on.
-std::uint16_t closedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
 
 TEST(StatusLine, TheThreeFormsAndHowTextsAreCut)
 {
@@ -119,7 +106,7 @@ TEST_F(StatusRequest, FourLineFormsFromRealPlayersSequentialAndParallelAlike)
     bare.setVersionText("XX");
     auto& locked = player("Locked");
     locked.setSecurity(true, "other");
-    port("Closed", std::to_string(closedPort()));
+    port("Closed", std::to_string(vexotest::ClosedLoopbackPort()));
     player("Silent"); // answers connections, but not the echo request
 
     const std::vector<StatusClient> clients = {{"127.0.0.1", "Lobby1", "Lobby1"},
@@ -152,7 +139,7 @@ TEST_F(StatusRequest, FourLineFormsFromRealPlayersSequentialAndParallelAlike)
 
 TEST_F(StatusRequest, ThreeAttemptsEachReadTheirPort)
 {
-    port("Closed", std::to_string(closedPort()));
+    port("Closed", std::to_string(vexotest::ClosedLoopbackPort()));
     const CClientStatus status(file, "");
     const auto report = status.Probe("127.0.0.1", "Closed");
     EXPECT_EQ(report.status, "Disconnected");

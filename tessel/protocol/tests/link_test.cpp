@@ -3,6 +3,7 @@
 
 #include "tessel/protocol/commands.h"
 #include "tessel/protocol/tests/simfixture.h"
+#include "testsupport/loopback.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -16,25 +17,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A port on 127.0.0.1 that nothing listens on.
-std::uint16_t closedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
 using Link = SimFixture;
 
 TEST_F(Link, ConnectionRefusedOrBadAddressGivesZero)
 {
-    EXPECT_EQ(Connect("127.0.0.1", closedPort(), ""), nullptr);
+    EXPECT_EQ(Connect("127.0.0.1", vexotest::ClosedLoopbackPort(), ""), nullptr);
     EXPECT_EQ(Connect("not an address", sim.port(), ""), nullptr);
     EXPECT_EQ(Connect(nullptr, sim.port(), ""), nullptr);
 }

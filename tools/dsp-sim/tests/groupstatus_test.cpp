@@ -3,6 +3,8 @@
 
 #include "corvane/groups/cdspgroup.h"
 #include "halyard/shell/clientinformation.h"
+#include "testsupport/loopback.h"
+#include "testsupport/simprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -25,54 +27,6 @@ extern char** environ;
 namespace {
 
 // A dsp-sim process and the ports it printed.
-class SimProcess
-{
-public:
-    SimProcess(std::vector<std::string> args, std::size_t ports)
-    {
-        int out[2];
-        if (::pipe(out) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        args.insert(args.begin(), DSPSIM_PATH);
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        std::string line;
-        char c;
-        while (m_ports.size() < ports && ::read(out[0], &c, 1) == 1) {
-            if (c == '\n') {
-                m_ports.push_back(std::stoi(line));
-                line.clear();
-            } else {
-                line += c;
-            }
-        }
-        ::close(out[0]);
-    }
-    ~SimProcess()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::vector<int>& ports() const { return m_ports; }
-
-private:
-    pid_t m_pid = 0;
-    std::vector<int> m_ports;
-};
-
 struct CtlRun
 {
     int status;
@@ -101,25 +55,12 @@ CtlRun halyardctl(const std::string& args)
     return run;
 }
 
-// A port on 127.0.0.1 that nothing listens on.
-int closedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
 TEST(GroupStatus, PrintsTheLinesOfPlayersOfOneSimulatorProcess)
 {
-    SimProcess sims({"--players", "3", "--address", "127.0.0.1", "--status", "playing", "--version",
-                     "V1.09", "--disk", "2048", "4096"},
-                    3);
+    vexotest::SimProcess sims(DSPSIM_PATH,
+                              {"--players", "3", "--address", "127.0.0.1", "--status", "playing",
+                               "--version", "V1.09", "--disk", "2048", "4096"},
+                              3);
     ASSERT_EQ(sims.ports().size(), 3u);
     EXPECT_EQ(sims.ports()[1], sims.ports()[0] + 1);
     EXPECT_EQ(sims.ports()[2], sims.ports()[0] + 2);
@@ -136,7 +77,8 @@ TEST(GroupStatus, PrintsTheLinesOfPlayersOfOneSimulatorProcess)
         ASSERT_TRUE(groups.AddDspGroup("Hall"));
         ASSERT_TRUE(groups.AddDspGroup("Empty"));
         const char* names[] = {"Lobby1", "Gone", "Lobby2", "Lobby3"};
-        const int ports[] = {sims.ports()[0], closedPort(), sims.ports()[1], sims.ports()[2]};
+        const int ports[] = {sims.ports()[0], vexotest::ClosedLoopbackPort(), sims.ports()[1],
+                             sims.ports()[2]};
         for (int i = 0; i < 4; ++i) {
             ASSERT_TRUE(groups.AddDspClientToGroup("Hall", names[i], "127.0.0.1"));
             halyard::ClientInformation info;
