@@ -4,17 +4,15 @@
 #include "corvane/publish/tests/shopprogram.h"
 #include "tessel/lists/tests/tempfolder.h"
 #include "tessel/server/tests/httpclient.h"
+#include "testsupport/childprocess.h"
 #include "tools/dsp-sim/dspsimulator.h"
 #include "tools/dsp-sim/httpfetcher.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,12 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Result
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = vexotest::ChildOutcome;
 
 class HalyardctlPublish : public ::testing::Test
 {
@@ -65,31 +58,8 @@ protected:
 
     Result run(std::vector<std::string> args)
     {
-        args.insert(args.begin(), {HALYARDCTL_PATH, "--home", home.path().string()});
-        std::vector<char*> argv;
-        for (auto& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        const std::string outPath = out.file("stdout");
-        const std::string errPath = out.file("stderr");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        pid_t pid = 0;
-        Result result;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            int wstatus = 0;
-            ::waitpid(pid, &wstatus, 0);
-            result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = servertest::ReadFile(outPath);
-        result.err = servertest::ReadFile(errPath);
-        return result;
+        args.insert(args.begin(), {"--home", home.path().string()});
+        return vexotest::RunChild(HALYARDCTL_PATH, std::move(args));
     }
 
     // Every named file arrived at player i byte for byte.

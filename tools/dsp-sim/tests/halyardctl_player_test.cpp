@@ -2,19 +2,17 @@
 // a simulated player and judged by its exit status, its output and what the
 // player received.
 
+#include "testsupport/childprocess.h"
 #include "tools/dsp-sim/dspsimulator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,12 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Result
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = vexotest::ChildOutcome;
 
 std::string readAll(const std::filesystem::path& path)
 {
@@ -56,31 +49,7 @@ protected:
         if (withPort) {
             args.insert(args.begin(), {"--port", std::to_string(sim.port())});
         }
-        args.insert(args.begin(), HALYARDCTL_PATH);
-        std::vector<char*> argv;
-        for (auto& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        const auto outPath = dir / "stdout";
-        const auto errPath = dir / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        pid_t pid = 0;
-        Result result;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            int wstatus = 0;
-            ::waitpid(pid, &wstatus, 0);
-            result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = readAll(outPath);
-        result.err = readAll(errPath);
-        return result;
+        return vexotest::RunChild(HALYARDCTL_PATH, std::move(args));
     }
 
     dspsim::DspSimulator sim;
