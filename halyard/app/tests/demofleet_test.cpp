@@ -199,23 +199,30 @@ TEST_F(DemoStart, ThePlayersTakeTheDemoProgram)
     int published = -1;
     QByteArray output;
     op.On("consoleDlg", [&](QDialog& d) {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const QString port = QString::number(probe.serverPort());
-        probe.close();
-        QProcess publish;
-        publish.setProcessChannelMode(QProcess::MergedChannels);
-        QEventLoop loop; // the console's file server keeps serving meanwhile
-        QObject::connect(&publish, &QProcess::finished, &loop, &QEventLoop::quit);
-        publish.start(HALYARDCTL_BINARY, {"--home", home.path(), "publish", "Demo", "--group",
-                                          "Demo", "--web-port", port});
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        loop.exec();
-        output = publish.readAll();
-        published = publish.state() == QProcess::NotRunning ? publish.exitCode() : -2;
-        if (publish.state() != QProcess::NotRunning) {
-            publish.kill();
-            publish.waitForFinished();
+        // A free port may be taken by a test running beside this one before
+        // halyardctl binds it: then another one is tried.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            const QString port = QString::number(probe.serverPort());
+            probe.close();
+            QProcess publish;
+            publish.setProcessChannelMode(QProcess::MergedChannels);
+            QEventLoop loop; // the console's file server keeps serving meanwhile
+            QObject::connect(&publish, &QProcess::finished, &loop, &QEventLoop::quit);
+            publish.start(HALYARDCTL_BINARY, {"--home", home.path(), "publish", "Demo", "--group",
+                                              "Demo", "--web-port", port});
+            QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+            loop.exec();
+            output = publish.readAll();
+            published = publish.state() == QProcess::NotRunning ? publish.exitCode() : -2;
+            if (publish.state() != QProcess::NotRunning) {
+                publish.kill();
+                publish.waitForFinished();
+            }
+            if (!output.contains("the file server could not start")) {
+                break;
+            }
         }
         qobject_cast<QAbstractButton*>(
             static_cast<halyard::CConsoleDlg*>(&d)->Control(halyard::ctrl::Quit))
