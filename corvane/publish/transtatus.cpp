@@ -1,44 +1,14 @@
 #include "corvane/publish/transtatus.h"
 
 #include "corvane/publish/transferplayer.h"
+#include "tessel/config/consoleconfig.h"
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 
 namespace corvane {
 
 namespace {
-
-// Decimal text: leading blanks skipped, an optional sign, digits up to the
-// first other character; no digits give 0. Saturates at the 64-bit limits.
-std::int64_t LeadingNumber64(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Collected as a negative number, whose range is one larger.
-    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const int digit = text[i] - '0';
-        if (value < (kMin + digit) / 10) {
-            value = kMin;
-        } else {
-            value = value * 10 - digit;
-        }
-    }
-    if (negative) {
-        return value;
-    }
-    return value == kMin ? std::numeric_limits<std::int64_t>::max() : -value;
-}
 
 int ToInt(std::int64_t value)
 {
@@ -60,10 +30,10 @@ TranStatus AnalyzeTranStatus(std::string_view info)
         std::string_view totalText = info.substr(slash + 1);
         totalText = totalText.substr(0, totalText.find(' '));
         status.state = doneText != totalText ? 3 : (doneText != "0" ? 0 : 3);
-        status.done = LeadingNumber64(doneText);
-        status.total = LeadingNumber64(totalText);
+        status.done = tessel::CConsoleConfig::LeadingNumber64(doneText);
+        status.total = tessel::CConsoleConfig::LeadingNumber64(totalText);
         if (lastBlank != std::string_view::npos && lastBlank > slash) {
-            status.extra = LeadingNumber64(info.substr(lastBlank + 1));
+            status.extra = tessel::CConsoleConfig::LeadingNumber64(info.substr(lastBlank + 1));
         }
     }
     return status;
