@@ -158,8 +158,11 @@ inline int FuzzStatusOnce(const std::uint8_t* data, std::size_t size)
             single.PollTick();
             now += 1500ms;
             checkPercent(single.Percent());
+            // Only a reply whose digit is 0 or 3 is parsed (1 and 2 are failure states).
+            const bool parsed =
+                !player.last.empty() && (player.last[0] == '0' || player.last[0] == '3');
             const corvane::TranStatus last = corvane::AnalyzeTranStatus(player.last);
-            if (!single.Finished() && last.state == 3 && last.total > 0) {
+            if (!single.Finished() && parsed && last.state == 3 && last.total > 0) {
                 checkStatus(single.Percent() != 100);
             }
         }
