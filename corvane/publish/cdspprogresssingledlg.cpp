@@ -13,8 +13,9 @@
 namespace corvane {
 
 CDspProgressSingleDlg::CDspProgressSingleDlg(TransferPlayer& player, tessel::DSP* handle,
-                                             const std::string& programAddress, QWidget* parent)
-    : QDialog(parent), m_progress(player, handle, programAddress)
+                                             const std::string& programAddress, QWidget* parent,
+                                             std::chrono::milliseconds stallLimit)
+    : QDialog(parent), m_progress(player, handle, programAddress, {}, StallRule{stallLimit, false})
 {
     setObjectName(QStringLiteral("progressSingleDlg"));
     setWindowTitle(tr("Transfer"));
@@ -28,9 +29,13 @@ CDspProgressSingleDlg::CDspProgressSingleDlg(TransferPlayer& player, tessel::DSP
     auto* bar = new QHBoxLayout;
     bar->addWidget(m_bar, 1);
     bar->addWidget(m_percent);
+    m_stallNote = new QLabel;
+    m_stallNote->setObjectName(QStringLiteral("stallNote"));
+    m_stallNote->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pictures);
     layout->addLayout(bar);
+    layout->addWidget(m_stallNote);
     resize(360, sizeHint().height());
 
     m_secondTimer.setInterval(SingleProgress::kSecondTickMs);
@@ -78,6 +83,10 @@ void CDspProgressSingleDlg::show_()
     ShowTransferPicture(m_pictures, m_progress.FirstPicture());
     m_bar->setValue(m_progress.Percent());
     m_percent->setText(QString::fromStdString(m_progress.PercentText()));
+    if (m_progress.Stalled()) {
+        m_stallNote->setText(QString::fromStdString("failed: " + m_progress.StallReason()));
+    }
+    m_stallNote->setVisible(m_progress.Stalled());
 }
 
 } // namespace corvane

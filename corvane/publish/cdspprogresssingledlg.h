@@ -14,13 +14,15 @@ namespace corvane {
 class TransferPlayer;
 
 // "Transfer": one player's progress. Shows SingleProgress; closing the window
-// asks the next tick to end the transfer.
+// asks the next tick to end the transfer. A player that stalls is shown as
+// failed under the bar while the transfer goes on until the operator closes.
 class CORVANE_API CDspProgressSingleDlg : public QDialog
 {
     Q_OBJECT
 public:
     CDspProgressSingleDlg(TransferPlayer& player, tessel::DSP* handle,
-                          const std::string& programAddress, QWidget* parent = nullptr);
+                          const std::string& programAddress, QWidget* parent = nullptr,
+                          std::chrono::milliseconds stallLimit = StallRule::kDefaultLimit);
 
     const SingleProgress& Progress() const { return m_progress; }
 
@@ -38,6 +40,7 @@ private:
     QLabel* m_pictures[2] = {nullptr, nullptr};
     QProgressBar* m_bar = nullptr;
     QLabel* m_percent = nullptr;
+    QLabel* m_stallNote = nullptr;
 };
 
 } // namespace corvane

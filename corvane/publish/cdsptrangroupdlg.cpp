@@ -5,17 +5,28 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace corvane {
 
+namespace {
+// The window's own rule: a stalled player is shown, the operator ends the run.
+GroupProgress::Settings ShowingStalls(GroupProgress::Settings settings)
+{
+    settings.stall.endsTransfer = false;
+    return settings;
+}
+} // namespace
+
 CDspTranGroupDlg::CDspTranGroupDlg(TransferPlayer& player, std::vector<GroupMembers> groups,
                                    GroupProgress::Settings settings, QWidget* parent)
     : QDialog(parent),
-      m_progress(player, std::move(groups), std::move(settings),
+      m_progress(player, std::move(groups), ShowingStalls(std::move(settings)),
                  [](const std::string& caption, const std::string& text) {
                      Prompts::Tell(QString::fromStdString(text), QString::fromStdString(caption));
                  })
@@ -37,9 +48,18 @@ CDspTranGroupDlg::CDspTranGroupDlg(TransferPlayer& player, std::vector<GroupMemb
         grid->addWidget(m_bars[i], i, 1);
         grid->addWidget(m_labels[i], i, 2);
     }
+    m_playerList = new QTreeView;
+    m_playerList->setObjectName(QStringLiteral("players"));
+    m_playerList->setModel(&m_players);
+    m_playerList->setRootIsDecorated(false);
+    m_playerList->setUniformRowHeights(true);
+    m_playerList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_playerList->setFocusPolicy(Qt::NoFocus);
+    m_playerList->header()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pictures);
     layout->addLayout(grid);
+    layout->addWidget(m_playerList, 1);
     resize(400, sizeHint().height());
 
     m_secondTimer.setInterval(GroupProgress::kSecondTickMs);
@@ -64,6 +84,7 @@ void CDspTranGroupDlg::onSecond()
 void CDspTranGroupDlg::onPoll()
 {
     m_progress.PollTick();
+    m_players.Update(m_progress);
     show_();
     if (m_progress.Finished() && m_pollTimer.isActive()) {
         m_secondTimer.stop();

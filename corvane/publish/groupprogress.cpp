@@ -6,9 +6,26 @@
 #include "corvane/publish/transtatus.h"
 #include "tessel/core/seams.h"
 
+#include <limits>
 #include <utility>
 
 namespace corvane {
+
+namespace {
+
+// Counts come from the players as they are: the sums of the bars stop at
+// the largest number instead of wrapping.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                     : std::numeric_limits<std::int64_t>::min();
+    }
+    return sum;
+}
+
+} // namespace
 
 GroupProgress::GroupProgress(TransferPlayer& player, std::vector<GroupMembers> groups,
                              Settings settings, Tell tell, MonotonicClock clock)
@@ -26,6 +43,7 @@ GroupProgress::GroupProgress(TransferPlayer& player, std::vector<GroupMembers> g
             clients[i].view.group = group.group;
             clients[i].view.address = group.addresses[i];
             clients[i].view.name = group.names[i];
+            clients[i].watch = StallWatch(m_settings.stall.limit);
         }
         m_clients.push_back(std::move(clients));
     }
@@ -141,6 +159,7 @@ void GroupProgress::connectSome(std::chrono::milliseconds started)
         } else {
             client.handle = connection.handle;
             client.view.phase = ClientPhase::Media;
+            client.watch.Restart();
             if (!SendGroupMediaUpdate(m_player, client.handle, address, m_settings.forceClear)) {
                 fail(client, TransferFailure::MediaUpdateFailed);
             }
@@ -156,34 +175,43 @@ bool GroupProgress::overBudget(std::chrono::milliseconds started) const
 
 void GroupProgress::poll(Client& client)
 {
-    int state = 0;
-    int done = 0;
-    int total = 0;
+    TranStatus status;
     bool answered = false;
     for (int i = 0; i < kStatusQueries && !answered; ++i) {
-        state = done = total = 0;
-        answered = ExGetTranStatus(m_player, client.handle, &state, &done, &total, nullptr);
+        status = TranStatus();
+        answered = GetTranStatus(m_player, client.handle, status);
     }
     if (!answered) {
         fail(client, TransferFailure::StatusFailed);
         return;
     }
+    client.view.stalled = client.watch.Observe(status, m_clock());
+    if (client.view.stalled && m_settings.stall.endsTransfer) {
+        fail(client, TransferFailure::Stalled);
+        return;
+    }
+    const int state = status.state;
+    const std::int64_t done = status.done;
+    const std::int64_t total = status.total;
+    // Zero or negative: the player does not know its total yet.
     if (total <= 0) {
         return;
     }
     client.view.done = done;
     client.view.total = total;
     if (client.view.phase == ClientPhase::Media) {
-        client.mediaTotal = m_mediaFinishedTotal + total;
-        client.mediaDoneSum = m_mediaFinishedTotal + done;
+        client.mediaTotal = SaturatingAdd(m_mediaFinishedTotal, total);
+        client.mediaDoneSum = SaturatingAdd(m_mediaFinishedTotal, done);
         client.mediaTick = m_tick;
         if (state != 0) {
             return;
         }
-        m_mediaFinishedTotal += total;
+        m_mediaFinishedTotal = SaturatingAdd(m_mediaFinishedTotal, total);
         client.mediaDone = true;
         client.view.phase = ClientPhase::Schedule;
         client.view.done = client.view.total = 0;
+        client.view.stalled = false;
+        client.watch.Restart();
         const std::string address =
             m_settings.programsAddress + "/" + m_groups[static_cast<std::size_t>(m_current)].group;
         for (int i = 0; i < kScheduleAttempts; ++i) {
@@ -198,15 +226,16 @@ void GroupProgress::poll(Client& client)
         }
         fail(client, TransferFailure::ScheduleUpdateFailed);
     } else if (client.view.phase == ClientPhase::Schedule) {
-        client.scheduleTotal = m_scheduleFinishedTotal + total;
-        client.scheduleDoneSum = m_scheduleFinishedTotal + done;
+        client.scheduleTotal = SaturatingAdd(m_scheduleFinishedTotal, total);
+        client.scheduleDoneSum = SaturatingAdd(m_scheduleFinishedTotal, done);
         client.scheduleTick = m_tick;
         if (state != 0) {
             return;
         }
-        m_scheduleFinishedTotal += total;
+        m_scheduleFinishedTotal = SaturatingAdd(m_scheduleFinishedTotal, total);
         client.scheduleDone = true;
         client.view.phase = ClientPhase::Completed;
+        client.view.stalled = false;
         m_player.SetsystemTime(client.handle, static_cast<std::int32_t>(tessel::Now()));
         m_player.Reboot(client.handle);
         m_player.Disconnect(client.handle);
@@ -223,6 +252,7 @@ void GroupProgress::fail(Client& client, TransferFailure failure)
     }
     client.view.phase = ClientPhase::Failed;
     client.view.failure = failure;
+    client.view.stalled = false;
 }
 
 void GroupProgress::updateBars()
@@ -236,17 +266,17 @@ void GroupProgress::updateBars()
         // This tick's figures, or the last ones of a client still at it.
         if (client.mediaTick != 0 &&
             (client.mediaTick == m_tick || (active && client.view.phase == ClientPhase::Media))) {
-            mediaTotal += client.mediaTotal;
-            mediaDone += client.mediaDoneSum;
+            mediaTotal = SaturatingAdd(mediaTotal, client.mediaTotal);
+            mediaDone = SaturatingAdd(mediaDone, client.mediaDoneSum);
         }
         if (client.scheduleTick != 0 && (client.scheduleTick == m_tick ||
                                          (active && client.view.phase == ClientPhase::Schedule))) {
-            scheduleTotal += client.scheduleTotal;
-            scheduleDone += client.scheduleDoneSum;
+            scheduleTotal = SaturatingAdd(scheduleTotal, client.scheduleTotal);
+            scheduleDone = SaturatingAdd(scheduleDone, client.scheduleDoneSum);
         }
     }
-    if (mediaTotal != 0) {
-        m_mediaPercent = static_cast<int>(mediaDone * 100 / mediaTotal);
+    if (const auto percent = TransferPercent(mediaDone, mediaTotal)) {
+        m_mediaPercent = *percent;
     }
     std::int64_t u = scheduleTotal;
     if (u == 0) {
@@ -255,8 +285,8 @@ void GroupProgress::updateBars()
     if (u == m_scheduleFinishedTotal && m_scheduleFinishedTotal != 0) {
         scheduleDone = m_scheduleFinishedTotal;
     }
-    if (u != 0) {
-        m_schedulePercent = static_cast<int>(scheduleDone * 100 / u);
+    if (const auto percent = TransferPercent(scheduleDone, u)) {
+        m_schedulePercent = *percent;
     }
 }
 
@@ -307,6 +337,17 @@ bool GroupProgress::AllCompleted() const
         }
     }
     return any;
+}
+
+std::vector<GroupProgress::ClientView> GroupProgress::Clients(int group) const
+{
+    std::vector<ClientView> views;
+    if (group >= 0 && group < static_cast<int>(m_clients.size())) {
+        for (const Client& client : m_clients[static_cast<std::size_t>(group)]) {
+            views.push_back(client.view);
+        }
+    }
+    return views;
 }
 
 std::string GroupProgress::PercentText(int percent)

@@ -2,6 +2,7 @@
 
 #include "corvane/corvane_export.h"
 #include "corvane/publish/groupclients.h"
+#include "corvane/publish/stallwatch.h"
 #include "corvane/publish/transferfailures.h"
 #include "tessel/protocol/dsp.h"
 
@@ -57,8 +58,11 @@ public:
         std::string name;
         ClientPhase phase = ClientPhase::Waiting;
         TransferFailure failure = TransferFailure::ConnectionFailed; // when Failed
-        int done = 0;
-        int total = 0;
+        std::int64_t done = 0;
+        std::int64_t total = 0;
+        // Media or Schedule, but its state has not moved for the stall limit
+        // (when a stall does not end the client's transfer).
+        bool stalled = false;
     };
 
     struct Settings
@@ -68,6 +72,7 @@ public:
         std::string key;             // security key
         bool forceClear = false;
         std::chrono::milliseconds budget = kDefaultBudget;
+        StallRule stall;
     };
 
     // groups: the selected groups in order, with their clients (a group of
@@ -98,8 +103,13 @@ public:
     std::string Summary() const { return m_failures.Summary(); }
     // Every client of the run, group by group.
     std::vector<ClientView> Clients() const;
-    // The group being transferred (index into the selection), or -1.
+    // The clients of one selected group (index into the selection).
+    std::vector<ClientView> Clients(int group) const;
+    int GroupCount() const { return static_cast<int>(m_groups.size()); }
+    // The group being transferred (index into the selection): -1 before the
+    // first tick, GroupCount() once the run has ended.
     int CurrentGroup() const { return m_current; }
+    const StallRule& Stall() const { return m_settings.stall; }
 
 private:
     struct Client
@@ -108,6 +118,7 @@ private:
         tessel::DSP* handle = nullptr;
         bool mediaDone = false;
         bool scheduleDone = false;
+        StallWatch watch;
         // What the client last added to the bars, and in which tick.
         std::int64_t mediaTotal = 0, mediaDoneSum = 0, scheduleTotal = 0, scheduleDoneSum = 0;
         std::uint64_t mediaTick = 0, scheduleTick = 0;

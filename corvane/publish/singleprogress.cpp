@@ -10,9 +10,10 @@
 namespace corvane {
 
 SingleProgress::SingleProgress(TransferPlayer& player, tessel::DSP* handle,
-                               std::string programAddress, MonotonicClock clock)
+                               std::string programAddress, MonotonicClock clock, StallRule stall)
     : m_player(player), m_handle(handle), m_address(std::move(programAddress)),
-      m_clock(clock ? std::move(clock) : MonotonicClock(corvane::SteadyNow))
+      m_clock(clock ? std::move(clock) : MonotonicClock(corvane::SteadyNow)), m_stall(stall),
+      m_watch(stall.limit)
 {}
 
 SingleProgress::~SingleProgress()
@@ -39,26 +40,30 @@ void SingleProgress::PollTick()
         return;
     }
     m_busy = true;
-    int state = 0;
-    int done = 0;
-    int total = 0;
+    TranStatus status;
     bool answered = false;
     for (int i = 0; i < kQueriesPerTick && !m_terminate; ++i) {
-        state = done = total = 0;
-        if (ExGetTranStatus(m_player, m_handle, &state, &done, &total, nullptr)) {
+        status = TranStatus();
+        if (GetTranStatus(m_player, m_handle, status)) {
             answered = true;
             break;
         }
     }
+    const int state = status.state;
+    // A count the player does not know yet (zero or negative) means waiting.
+    const std::optional<int> percent = TransferPercent(status.done, status.total);
     if (!answered || m_terminate) {
         finish(Outcome::Terminated);
-    } else if (total != 0 && state == 0) {
-        m_percent = done * 100 / total;
+    } else if (m_watch.Observe(status, m_clock()) && m_stall.endsTransfer) {
+        finish(Outcome::Stalled);
+    } else if (percent && state == 0) {
+        m_percent = *percent;
         if (m_phase == 0) {
             const int result = m_player.UpdateSchedule(m_handle, m_address);
             if (result == 0) {
                 m_resumeAt = m_clock() + kSchedulePause;
                 m_phase = 1;
+                m_watch.Restart();
             } else if (result == -2) {
                 finish(Outcome::DiskFull);
             } else if (m_terminate) {
@@ -69,10 +74,9 @@ void SingleProgress::PollTick()
             m_player.Reboot(m_handle);
             finish(Outcome::Completed);
         }
-    } else if (total != 0 && state == 3) {
-        const int percent = done * 100 / total;
+    } else if (percent && state == 3) {
         // 100 while the player still says it is working would read as done.
-        m_percent = percent == 100 ? 0 : percent;
+        m_percent = *percent == 100 ? 0 : *percent;
     }
     m_busy = false;
 }
@@ -102,6 +106,8 @@ std::string SingleProgress::Message(Outcome outcome)
         return "Disk space not enough";
     case Outcome::ScheduleTimeout:
         return "Update schedule Timeout!!";
+    case Outcome::Stalled:
+        return "Transfer stalled!";
     case Outcome::Running:
         break;
     }

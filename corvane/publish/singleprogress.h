@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvane/corvane_export.h"
+#include "corvane/publish/stallwatch.h"
 #include "tessel/protocol/dsp.h"
 
 #include <chrono>
@@ -30,6 +31,7 @@ public:
         Terminated,      // "Terminate"
         DiskFull,        // "Disk space not enough" ("Warning")
         ScheduleTimeout, // "Update schedule Timeout!!"
+        Stalled,         // the state did not move for the stall limit
     };
 
     static constexpr int kSecondTickMs = 1000;
@@ -40,9 +42,11 @@ public:
     static constexpr std::chrono::milliseconds kSchedulePause{5000};
 
     // handle: the connection that took the media update; closed by this
-    // object when the transfer ends. clock empty: the steady clock.
+    // object when the transfer ends. clock empty: the steady clock. stall:
+    // when a player that does not move is shown as failed, and whether that
+    // ends the transfer.
     SingleProgress(TransferPlayer& player, tessel::DSP* handle, std::string programAddress,
-                   MonotonicClock clock = {});
+                   MonotonicClock clock = {}, StallRule stall = {});
     ~SingleProgress();
     SingleProgress(const SingleProgress&) = delete;
     SingleProgress& operator=(const SingleProgress&) = delete;
@@ -56,6 +60,11 @@ public:
     bool Finished() const { return m_outcome != Outcome::Running; }
     int Phase() const { return m_phase; }
     int Percent() const { return m_percent; }
+    // The player's state has not moved for the stall limit (it may move
+    // again while the transfer goes on).
+    bool Stalled() const { return m_watch.Stalled(); }
+    // "no progress for N s"
+    std::string StallReason() const { return StallWatch::Reason(m_stall.limit); }
     // "%d%c" with the percent and "%".
     std::string PercentText() const;
     const std::string& Title() const { return m_title; }
@@ -71,6 +80,8 @@ private:
     tessel::DSP* m_handle;
     std::string m_address;
     MonotonicClock m_clock;
+    StallRule m_stall;
+    StallWatch m_watch;
     int m_phase = 0;
     int m_seconds = 0;
     int m_percent = 0;

@@ -10,6 +10,7 @@ constexpr TransferFailure kOrder[] = {
     TransferFailure::StatusFailed,
     TransferFailure::DiskFull,
     TransferFailure::KeyMismatch,
+    TransferFailure::Stalled,
 };
 } // namespace
 
@@ -47,6 +48,8 @@ const char* TransferFailures::Phrase(TransferFailure failure)
         return " disk space not enough.\n";
     case TransferFailure::KeyMismatch:
         return " Security key mismatch.\n";
+    case TransferFailure::Stalled:
+        return " made no progress.\n";
     }
     return "";
 }

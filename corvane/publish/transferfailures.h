@@ -7,7 +7,7 @@
 
 namespace corvane {
 
-// The six ways a client of a group transfer fails, in the order the summary
+// The ways a client of a group transfer fails, in the order the summary
 // names them.
 enum class TransferFailure
 {
@@ -17,6 +17,9 @@ enum class TransferFailure
     StatusFailed,
     DiskFull,
     KeyMismatch,
+    // Its update state did not move for the stall limit (halyardctl only:
+    // the dialogs go on until the operator closes them).
+    Stalled,
 };
 
 // The failed clients' addresses, one list per way, and the summary text.
@@ -35,7 +38,7 @@ public:
     static const char* Phrase(TransferFailure failure);
 
 private:
-    std::vector<std::string> m_lists[6];
+    std::vector<std::string> m_lists[7];
 };
 
 } // namespace corvane

@@ -785,6 +785,21 @@ or the function may not be supported!!</source>
     </message>
 </context>
 <context>
+    <name>corvane::GroupPhaseModel</name>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>狀態</translation>
+    </message>
+</context>
+<context>
     <name>halyard</name>
     <message>
         <source>The web port can be changed in the Configuration dialog or as WEB_PORT in config.ini of the console folder.</source>

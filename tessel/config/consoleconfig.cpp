@@ -5,6 +5,7 @@
 #include "tessel/config/profilefile.h"
 #include "tessel/config/protectedsecret.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <climits>
@@ -120,6 +121,12 @@ std::string CConsoleConfig::ConsoleFolderWithoutSlash() const
 
 int CConsoleConfig::LeadingNumber(const std::string& text)
 {
+    const std::int64_t value = LeadingNumber64(text);
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+std::int64_t CConsoleConfig::LeadingNumber64(std::string_view text)
+{
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
         ++i;
@@ -129,20 +136,17 @@ int CConsoleConfig::LeadingNumber(const std::string& text)
         negative = text[i] == '-';
         ++i;
     }
+    // Collected as a negative number, whose range is one larger.
+    constexpr std::int64_t kMin = INT64_MIN;
     std::int64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<std::int64_t>(INT_MAX) + 1) {
-            value = static_cast<std::int64_t>(INT_MAX) + 1;
-        }
+        const int digit = text[i] - '0';
+        value = value < (kMin + digit) / 10 ? kMin : value * 10 - digit;
     }
     if (negative) {
-        value = -value;
+        return value;
     }
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    return static_cast<int>(value);
+    return value == kMin ? INT64_MAX : -value;
 }
 
 void CConsoleConfig::Load()

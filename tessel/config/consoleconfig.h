@@ -2,8 +2,10 @@
 
 #include "tessel/tessel_export.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The console's configuration for one run, and the workspace paths built
 // from it.
@@ -111,6 +113,8 @@ public:
     // Leading decimal digits after blanks and an optional sign; no digits
     // give 0; values beyond 32 bits stop at the limit.
     static int LeadingNumber(const std::string& text);
+    // The same read to 64 bits (counts that players report).
+    static std::int64_t LeadingNumber64(std::string_view text);
 
     static constexpr std::size_t kValueBuffer = 64;
     static constexpr std::size_t kLanguageBuffer = 40;

@@ -2,6 +2,7 @@
 
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/publish/groupclients.h"
+#include "corvane/publish/groupphasemodel.h"
 #include "corvane/publish/groupprogress.h"
 #include "corvane/publish/instantmessagerun.h"
 #include "corvane/publish/localcopy.h"
@@ -25,8 +26,9 @@
 namespace halyardctl {
 namespace {
 
-constexpr const char* kUsage = "usage: publish NAME (--client IP [--port P] | --group G... | "
-                               "--local DEST) [--force-clear] [--web-port P] [--no-file-server]";
+constexpr const char* kUsage =
+    "usage: publish NAME (--client IP [--port P] | --group G... | "
+    "--local DEST) [--force-clear] [--web-port P] [--no-file-server] [--stall S]";
 
 void print(const std::string& text)
 {
@@ -57,29 +59,6 @@ void RunTicks(int pollMs, const std::function<void()>& secondTick,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-}
-
-std::string PhaseText(const corvane::GroupProgress::ClientView& client)
-{
-    using Phase = corvane::GroupProgress::ClientPhase;
-    switch (client.phase) {
-    case Phase::Waiting:
-        return "waiting";
-    case Phase::Media:
-        return "media " + std::to_string(client.done) + "/" + std::to_string(client.total);
-    case Phase::Schedule:
-        return "schedule " + std::to_string(client.done) + "/" + std::to_string(client.total);
-    case Phase::Completed:
-        return "completed";
-    case Phase::Failed: {
-        std::string phrase = corvane::TransferFailures::Phrase(client.failure);
-        while (!phrase.empty() && (phrase.back() == '\n' || phrase.back() == '.')) {
-            phrase.pop_back();
-        }
-        return "failed:" + phrase;
-    }
-    }
-    return {};
 }
 
 // The players fetch instant messages after the command was taken, and nothing
@@ -116,6 +95,9 @@ struct Options
     // Another web server (a mirror behind the server address) serves the
     // players, perhaps on this machine and this port: ours stays off.
     bool ownServer = true;
+    // A player whose update state does not move this long fails, so that
+    // the command always ends.
+    corvane::StallRule stall{corvane::StallRule::kDefaultLimit, true};
 };
 
 int Local(const Options& options, const corvane::TransferRequest& request)
@@ -162,7 +144,7 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
         }
         return outcome.succeeded ? ExitOk : ExitFailed;
     }
-    corvane::SingleProgress progress(player, outcome.handle, address);
+    corvane::SingleProgress progress(player, outcome.handle, address, {}, options.stall);
     std::string shown;
     RunTicks(
         corvane::SingleProgress::kPollTickMs, [&] { progress.SecondTick(); },
@@ -177,6 +159,9 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
             }
         },
         [&] { return progress.Finished(); });
+    if (progress.Result() == corvane::SingleProgress::Outcome::Stalled) {
+        print(corvane::SingleTransfer::Trim(options.client) + " failed: " + progress.StallReason());
+    }
     print(corvane::SingleProgress::Message(progress.Result()));
     config.SaveClientIp(corvane::SingleTransfer::Trim(options.client));
     return progress.Result() == corvane::SingleProgress::Outcome::Completed ? ExitOk : ExitFailed;
@@ -218,6 +203,7 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
     settings.programsFolder = request.programsFolder;
     settings.key = key;
     settings.forceClear = options.forceClear;
+    settings.stall = options.stall;
     corvane::GroupProgress progress(player, members, settings, tell);
     std::vector<std::string> shown;
     RunTicks(
@@ -228,7 +214,8 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
             shown.resize(clients.size());
             for (std::size_t i = 0; i < clients.size(); ++i) {
                 const auto& client = clients[i];
-                const std::string text = PhaseText(client);
+                const std::string text =
+                    corvane::GroupPhaseModel::PhaseText(client, options.stall.limit);
                 std::string& last = shown[i];
                 if (client.phase != corvane::GroupProgress::ClientPhase::Waiting && text != last) {
                     last = text;
@@ -265,6 +252,13 @@ int Publish(const Invocation& invocation)
             if (options.webPort < 1 || options.webPort > 65535) {
                 return fail(ExitUsage, "bad web port: " + args[i]);
             }
+        } else if (arg == "--stall" && hasValue) {
+            const std::string& value = args[++i];
+            const int seconds = tessel::CConsoleConfig::LeadingNumber(value);
+            if (value.find_first_not_of("0123456789") != std::string::npos || seconds < 1) {
+                return fail(ExitUsage, "bad stall limit (seconds, 1 or more): " + value);
+            }
+            options.stall.limit = std::chrono::seconds(seconds);
         } else if (arg.rfind("--", 0) != 0 && options.name.empty()) {
             options.name = arg;
         } else {
@@ -321,10 +315,11 @@ void registerPublishCommands(CommandRegistry& registry)
 {
     registry.add({"publish",
                   "publish NAME (--client IP [--port P] | --group G... | --local DEST) "
-                  "[--force-clear] [--web-port P] [--no-file-server]",
+                  "[--force-clear] [--web-port P] [--no-file-server] [--stall S]",
                   "send program NAME to one player or to every player of groups, or copy it to "
                   "a folder; exit 0 when every player completed; --no-file-server when another "
-                  "web server at the server address serves the players",
+                  "web server at the server address serves the players; a player whose update "
+                  "state does not move for S seconds (300) fails",
                   false, Publish});
 }
 

@@ -56,10 +56,11 @@ protected:
         home.write("Group.dsp", group + "\r\nEmpty\r\n");
     }
 
-    Result run(std::vector<std::string> args)
+    Result run(std::vector<std::string> args,
+               std::chrono::milliseconds timeout = std::chrono::seconds(60))
     {
         args.insert(args.begin(), {"--home", home.path().string()});
-        return vexotest::RunChild(HALYARDCTL_PATH, std::move(args));
+        return vexotest::RunChild(HALYARDCTL_PATH, std::move(args), timeout);
     }
 
     // Every named file arrived at player i byte for byte.
@@ -188,6 +189,76 @@ TEST_F(HalyardctlPublish, LocalCopyAndUsage)
     EXPECT_EQ(run({"publish", "Shop"}).status, 64);
     EXPECT_EQ(run({"publish", "Shop", "--client", "127.0.0.1", "--local", "x"}).status, 64);
     EXPECT_EQ(run({"publish", "Shop", "--group", "Nope"}).status, 64);
+}
+
+// A hostile player: a reply that once crashed the command, or a state that
+// never moves on. The command survives, and ends within a short stall limit.
+struct HostileReply
+{
+    const char* name;
+    const char* code;
+    const char* reply;
+};
+
+void PrintTo(const HostileReply& reply, std::ostream* out)
+{
+    *out << reply.name;
+}
+
+class HalyardctlHostilePlayer : public HalyardctlPublish,
+                                public ::testing::WithParamInterface<HostileReply>
+{};
+
+TEST_P(HalyardctlHostilePlayer, OneClientSurvivesAndAStallEndsWithExitFour)
+{
+    sims[1]->setCannedReply(GetParam().code, std::string(GetParam().reply));
+    const Result result = run({"publish", "Shop", "--client", "127.0.0.1", "--port",
+                               std::to_string(sims[1]->port()), "--stall", "1"},
+                              std::chrono::seconds(30));
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.status, 4) << result.out << result.err;
+    EXPECT_NE(result.out.find("127.0.0.1 failed: no progress for 1 s\nTransfer stalled!\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.find('-'), std::string::npos) << result.out; // no negative percent
+    EXPECT_EQ(sims[1]->reboots(), 0);
+    EXPECT_TRUE(sims[1]->waitForIdle(std::chrono::seconds(5)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HalyardctlHostilePlayer,
+    ::testing::Values(HostileReply{"NegativeTotal", "21", "21;0;103 536870912/-1 0;"},
+                      HostileReply{"PastItsTotal", "21", "21;0;103 2147483647/3 0;"},
+                      HostileReply{"NeverMoves", "21", "21;0;073 1/4 0;"},
+                      HostileReply{"RefusesTheSchedule", "22", "22;-1;"}),
+    [](const ::testing::TestParamInfo<HostileReply>& info) { return info.param.name; });
+
+TEST_F(HalyardctlPublish, AGroupWithStalledPlayersEndsWithTheirReason)
+{
+    sims[1]->setCannedReply("21", std::string("21;0;103 536870912/-1 0;"));
+    sims[2]->setCannedReply("21", std::string("21;0;073 1/4 0;"));
+    const Result result =
+        run({"publish", "Shop", "--group", "Shop", "--stall", "1"}, std::chrono::seconds(30));
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.status, 4) << result.out << result.err;
+    EXPECT_NE(result.out.find("127.0.0.1 completed"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("127.0.0.1 failed: no progress for 1 s"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("Information: 127.0.0.1,127.0.0.1 made no progress.\n"
+                              "The Transfer Completed!\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(sims[0]->reboots(), 1);
+    EXPECT_EQ(sims[2]->reboots(), 0);
+}
+
+TEST_F(HalyardctlPublish, StallLimitMustBeWholeSeconds)
+{
+    for (const char* limit : {"0", "-1", "x", "2s"}) {
+        const Result result = run({"publish", "Shop", "--group", "Shop", "--stall", limit});
+        EXPECT_EQ(result.status, 64) << limit;
+        EXPECT_TRUE(sims[0]->requests().empty()) << limit;
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // message-only mode, the checks, and a group transfer run by its real
 // timers against scripted players.
 
+#include "corvane/publish/cdspprogresssingledlg.h"
+#include "corvane/publish/cdsptrangroupdlg.h"
 #include "corvane/publish/cdsptransferdlg.h"
 #include "corvane/publish/tests/fakeplayer.h"
 #include "tessel/config/consolefolder.h"
@@ -10,8 +12,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +156,70 @@ TEST_F(TransferDialog, LocalDriveCopiesAndSaysSo)
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"File transfer complete!"});
     EXPECT_TRUE(std::filesystem::exists(destination + "/list/slist"));
     EXPECT_TRUE(std::filesystem::is_directory(destination + "/media"));
+}
+
+std::string PhaseShown(const QTreeView& list, int row)
+{
+    const QAbstractItemModel* model = list.model();
+    return model->data(model->index(row, GroupPhaseModel::PhaseColumn)).toString().toStdString();
+}
+
+TEST_F(TransferDialog, GroupDialogListsEachPlayerAndShowsAStallAsFailed)
+{
+    player["127.0.0.1"].status = {"0 4/4 0", "0 2/2 0"};
+    player["127.0.0.2"].status = {"3 2/5 0"}; // never moves
+    GroupProgress::Settings settings;
+    settings.programsAddress = "127.0.0.1:8123/programs";
+    settings.programsFolder = request.programsFolder;
+    // The window shows a stall but leaves the end to the operator, whatever it is given.
+    settings.stall = StallRule{std::chrono::seconds(1), true};
+    CDspTranGroupDlg dialog(player, {GroupMembers{"Shop", {"127.0.0.1", "127.0.0.2"}, {"a", "b"}}},
+                            settings);
+    dialog.show();
+    auto* list = dialog.findChild<QTreeView*>("players");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return list->model()->rowCount() == 2 && PhaseShown(*list, 0) == "completed" &&
+                   PhaseShown(*list, 1) == "failed: no progress for 1 s";
+        },
+        20000))
+        << (list->model()->rowCount() == 2 ? PhaseShown(*list, 1) : "no rows");
+    EXPECT_EQ(list->model()->data(list->model()->index(1, 0)).toString(), "127.0.0.2");
+    EXPECT_FALSE(dialog.Progress().Finished());
+    EXPECT_TRUE(dialog.isVisible());
+    // The bars and their labels are those of before.
+    for (const char* name : {"media", "schedule", "total"}) {
+        ASSERT_NE(dialog.findChild<QProgressBar*>(name), nullptr) << name;
+        EXPECT_TRUE(dialog.findChild<QLabel*>(QString(name) + "Percent")->text().endsWith("%"));
+    }
+    EXPECT_EQ(player.OpenConnections(), 1u);
+
+    dialog.reject(); // the operator closes: no summary
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Progress().Finished(); }, 10000));
+    EXPECT_TRUE(dialog.Progress().Terminated());
+    EXPECT_TRUE(prompts.Texts().empty());
+    EXPECT_EQ(player.OpenConnections(), 0u);
+}
+
+TEST_F(TransferDialog, SingleDialogSurvivesAHostileCountAndShowsTheStall)
+{
+    player["127.0.0.5"].status = {"3 536870912/-1 0"};
+    CDspProgressSingleDlg dialog(player, player.Connect("127.0.0.5", 5001, ""), "a", nullptr,
+                                 std::chrono::seconds(1));
+    dialog.show();
+    auto* note = dialog.findChild<QLabel*>("stallNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return note->isVisible(); }, 20000));
+    EXPECT_EQ(note->text().toStdString(), "failed: no progress for 1 s");
+    EXPECT_EQ(dialog.findChild<QLabel*>("percent")->text(), "0%");
+    EXPECT_FALSE(dialog.Progress().Finished());
+
+    dialog.reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Progress().Finished(); }, 10000));
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Terminate"});
+    EXPECT_EQ(player.OpenConnections(), 0u);
 }
 
 } // namespace

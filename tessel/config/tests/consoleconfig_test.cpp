@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +119,22 @@ TEST_F(ConsoleConfig, WebPortTakesTheLeadingDigits)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CConsoleConfig::LeadingNumber(c.text), c.port) << c.text;
+    }
+    EXPECT_EQ(CConsoleConfig::LeadingNumber("-99999999999"), INT_MIN);
+    const struct
+    {
+        const char* text;
+        std::int64_t value;
+    } wide[] = {
+        {"99999999999", 99999999999},
+        {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"-99999999999999999999x", INT64_MIN},
+        {" +12/3", 12},
+    };
+    for (const auto& c : wide) {
+        EXPECT_EQ(CConsoleConfig::LeadingNumber64(c.text), c.value) << c.text;
     }
     CConsoleConfig config(home.path());
     ASSERT_TRUE(config.SaveWebPort("8081x"));
