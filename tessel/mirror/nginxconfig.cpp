@@ -125,7 +125,7 @@ std::string NginxSiteConfig(const NginxSiteOptions& options)
          "    # The groups' client records.\n"
          "    location ~* ^/+programs/+[^/]+/+" +
          RegexEscaped(server::DocumentRoot::kClientRecords) +
-         "$ {\n"
+         "[^/]*$ {\n"
          "        return 404;\n"
          "    }\n"
          "    # Hidden names, the temporary files of rewrites among them.\n"

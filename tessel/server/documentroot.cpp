@@ -51,9 +51,10 @@ bool DocumentRoot::IsClientRecords(std::string_view relative)
     if (slash == 0 || slash == std::string_view::npos) {
         return false;
     }
+    // As with the console's files, the copies left beside it hold the same.
     const std::string_view file = relative.substr(slash + 1);
-    return file.size() == kClientRecords.size() &&
-           strncasecmp(file.data(), kClientRecords.data(), file.size()) == 0;
+    return file.find('/') == std::string_view::npos && file.size() >= kClientRecords.size() &&
+           strncasecmp(file.data(), kClientRecords.data(), kClientRecords.size()) == 0;
 }
 
 std::span<const std::string_view> DocumentRoot::ConsoleFileNames()

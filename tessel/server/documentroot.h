@@ -41,8 +41,9 @@ public:
     static std::span<const std::string_view> ConsoleFileNames();
 
     // A group's client records (names, locations, contacts) in its program
-    // folder, "programs/GROUP/information.ini" (letter case of the file name
-    // ignored): the console's own as well, which players never fetch.
+    // folder, "programs/GROUP/information.ini", and every name there that
+    // begins with it (letter case ignored): the console's own as well, which
+    // players never fetch.
     static constexpr std::string_view kClientRecords = "information.ini";
     static bool IsClientRecords(std::string_view relative);
 

@@ -36,6 +36,7 @@ TEST(WorkspaceMirror, PlayerPaths)
         {"programs/Lobby/msg/03000000000001.jpg", true},
         {"programs/Lobby/information.ini", false},
         {"programs/Lobby/Information.INI", false},
+        {"programs/Lobby/information.ini~", false},
         {"programs/Lobby/.slist.tmpAbc123", false},
         {"programs/.hidden/slist", false},
         {"media_db/video/01000000000001.mpg", true},
