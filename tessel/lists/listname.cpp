@@ -32,6 +32,9 @@ bool ListName::IsPlain(std::string_view name)
 
 std::string ListName::Problem(const std::string& folder, std::string_view name)
 {
+    if (name.empty()) {
+        return {}; // no list: nothing is read or written under it
+    }
     if (!IsPlain(name)) {
         return "the list name \"" + std::string(name) +
                "\" is a path; a list is a file of the program folder";
@@ -42,8 +45,15 @@ std::string ListName::Problem(const std::string& folder, std::string_view name)
         return {};
     }
     // A link may stay among the program's files; where it leads is what a
-    // save rewrites.
-    const fs::path real = fs::weakly_canonical(path, error);
+    // save rewrites (or makes: a link that names nothing yet counts too).
+    constexpr int kMostHops = 40;
+    fs::path end = path;
+    for (int hop = 0; hop < kMostHops && !error && fs::is_symlink(fs::symlink_status(end, error));
+         ++hop) {
+        const fs::path target = fs::read_symlink(end, error);
+        end = target.is_absolute() ? target : end.parent_path() / target;
+    }
+    const fs::path real = fs::weakly_canonical(end, error);
     std::error_code folderError;
     const fs::path realFolder = fs::canonical(folder, folderError);
     if (error || folderError || !Inside(real, realFolder)) {

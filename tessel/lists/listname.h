@@ -15,8 +15,9 @@ public:
     // No "/", "\", "..", NUL and not empty: a name and not a path.
     static bool IsPlain(std::string_view name);
 
-    // Empty when name is a file of folder: plain, and not a symbolic link
-    // that leads out of folder. Otherwise why not, for the operator.
+    // Empty when name is a file of folder (plain, and not a symbolic link
+    // that leads out of folder) or empty itself. Otherwise why not, for the
+    // operator.
     static std::string Problem(const std::string& folder, std::string_view name);
 
     // The refusal of name as the operator reads it: "FILE line N: ...".
