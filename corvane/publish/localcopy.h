@@ -19,6 +19,8 @@ public:
     {
         std::string source;
         std::string target;
+        std::string folder; // of the destination: "media" or "list"
+        std::string name;   // the file's name in it
     };
     struct Result
     {
@@ -38,10 +40,13 @@ public:
     LocalCopy(std::string root, std::string program, std::string destination);
 
     // What would be copied, media first, in order-list order, then the
-    // program folder's files by name.
+    // program folder's regular files (no links) by name.
     std::vector<Item> Plan() const;
     // Makes D/media and D/list and copies the plan. A file that fails is
-    // listed and the others go on.
+    // listed and the others go on. Only regular files are copied, never what
+    // a symbolic link names; links in D (D/list, a file's name, its
+    // temporary name) are never followed either: a linked folder fails its
+    // files, a linked file is replaced by the copy.
     Result Run(const Progress& progress = {}, const AskOverwrite& askOverwrite = {}) const;
 
     const std::string& Destination() const { return m_destination; }

@@ -4,6 +4,7 @@
 #include "corvane/schedule/scheduletime.h"
 #include "corvane/strings/stringtable.h"
 #include "tessel/config/atomicfile.h"
+#include "tessel/lists/listname.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +86,12 @@ void ScheduleModel::InitSchedule(const std::string& programsFolder, const std::s
                 corvane::Prompts::Tell(corvane::StringTable::Text(9014));
             } else {
                 const char* const keys[nListCount] = {"movie_list", "image1_list", messageKey};
+                refusal_ = RefusedName(keys);
+                if (!refusal_.empty()) {
+                    corvane::Prompts::Tell(QString::fromStdString(refusal_));
+                    opened_ = true;
+                    return;
+                }
                 for (int list = 0; list < nListCount; ++list) {
                     if (first->parameters.Contains(keys[list])) {
                         default_.SetListPath(list, folder_ + Value(*first, keys[list]));
@@ -132,8 +139,41 @@ void ScheduleModel::InitSchedule(const std::string& programsFolder, const std::s
     OutLists(-1, -1, false);
 }
 
+std::string ScheduleModel::RefusedName(const char* const (&keys)[nListCount]) const
+{
+    const std::string& file = schedule_.GetFileName();
+    const ListCmd& first = *schedule_.GetRecord(0);
+    for (const char* key : keys) {
+        if (first.parameters.Contains(key)) {
+            const std::string name = Value(first, key);
+            const std::string problem = ListName::Problem(folder_, name);
+            if (!problem.empty()) {
+                return ListName::Refusal(file, key, name, problem);
+            }
+        }
+    }
+    if (eventMode_ != 1) {
+        return {}; // the time slots' lists are named from their start times
+    }
+    for (int r = 1; r < schedule_.GetCount(); ++r) {
+        const ListCmd& record = *schedule_.GetRecord(r);
+        const std::string name = Value(record, "st");
+        if (record.commands.empty() || name.empty() || Value(record, "et").empty()) {
+            continue;
+        }
+        for (const char* prefix : {"video", "pic", "msg"}) {
+            const std::string problem = ListName::Problem(folder_, prefix + name);
+            if (!problem.empty()) {
+                return ListName::Refusal(file, "st", name, problem);
+            }
+        }
+    }
+    return {};
+}
+
 void ScheduleModel::CloseSchedule()
 {
+    refusal_.clear();
     slots_.clear();
     schedule_.CloseList();
     default_.CloseSlot();
@@ -333,7 +373,7 @@ void ScheduleModel::MoveAsideHolders(int index, const std::array<std::string, nL
 bool ScheduleModel::StoreLists(int index)
 {
     CSchSlot* slot = index >= -1 ? GetSlot(index) : nullptr;
-    if (slot == nullptr) {
+    if (slot == nullptr || !refusal_.empty()) {
         return false;
     }
     for (SchListDate& list : slot->arLists) {
@@ -357,6 +397,9 @@ bool ScheduleModel::StoreLists(int index)
 
 bool ScheduleModel::StoreAllLists()
 {
+    if (!refusal_.empty()) {
+        return false;
+    }
     const std::string path = schedule_.GetFileName();
     schedule_.EmptyList();
     schedule_.SetFileName(path);

@@ -48,6 +48,10 @@ public:
     void InitSchedule(const std::string& programsFolder, const std::string& name);
     void CloseSchedule();
     bool isOpened() const { return opened_; }
+    // Why the schedule list was refused (a list name in it is a path or a
+    // link out of the folder, told when it was opened); empty when it was
+    // not. A refused schedule is not taken and nothing of it is written.
+    const std::string& Refusal() const { return refusal_; }
 
     int GetSlotCount() const { return static_cast<int>(slots_.size()); }
     // -1 is the default slot; none outside.
@@ -129,6 +133,9 @@ private:
     // Moves the files of every other slot that holds one of target's names
     // to temporary names, so renaming target cannot overwrite them.
     void MoveAsideHolders(int index, const std::array<std::string, nListCount>& targets);
+    // The refusal of the first list name of the open schedule list that is
+    // not a file of the program folder; empty when all are.
+    std::string RefusedName(const char* const (&keys)[nListCount]) const;
 
     Hooks hooks_;
     int clientWidth_ = 0;
@@ -144,6 +151,7 @@ private:
     ListCmd* currentRecord_ = nullptr;
     SchListDate schedule_;
     bool opened_ = false;
+    std::string refusal_;
     int eventMode_ = 0;
     int eventIndex_ = 0;
     unsigned swapCounter_ = 0;

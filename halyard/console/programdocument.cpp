@@ -4,6 +4,7 @@
 #include "tessel/config/atomicfile.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/profilefile.h"
+#include "tessel/config/programname.h"
 #include "tessel/lists/listhandles.h"
 
 #include <cstdio>
@@ -129,8 +130,11 @@ void ProgramDocument::SetEventSlot(bool on, int number)
 
 ProgramDocument::OpenResult ProgramDocument::OpenProgram(const std::string& name)
 {
+    // A name that is not a program's (a path, say, from a planted
+    // _programfile.txt) names no program of the folder.
     std::error_code error;
-    if (name.empty() || !std::filesystem::is_directory(ProgramsFolder() + "/" + name, error)) {
+    if (!tessel::ProgramName::IsValid(name) ||
+        !std::filesystem::is_directory(ProgramsFolder() + "/" + name, error)) {
         return OpenResult::Missing;
     }
     if (!config_.WriteProgramMarker(name)) {
@@ -150,7 +154,8 @@ ProgramDocument::OpenResult ProgramDocument::OpenProgram(const std::string& name
 bool ProgramDocument::InspectProgram(const std::string& name)
 {
     std::error_code error;
-    if (name.empty() || !std::filesystem::is_directory(ProgramsFolder() + "/" + name, error)) {
+    if (!tessel::ProgramName::IsValid(name) ||
+        !std::filesystem::is_directory(ProgramsFolder() + "/" + name, error)) {
         return false;
     }
     name_ = name;
@@ -285,15 +290,22 @@ std::array<bool, 3> ProgramDocument::ListsShown(int layout)
             LayoutTable::HasRegion(layout, LayoutTable::Message)};
 }
 
-void ProgramDocument::SaveProgram()
+bool ProgramDocument::SaveProgram()
 {
+    if (!schedule_.Refusal().empty()) {
+        return false;
+    }
     WriteOrderList();
     MergeOrderLists();
     schedule_.StoreAllLists();
+    return true;
 }
 
-void ProgramDocument::Save(const std::string& weekly)
+bool ProgramDocument::Save(const std::string& weekly)
 {
+    if (!schedule_.Refusal().empty()) {
+        return false;
+    }
     WriteOrderList();
     MergeOrderLists();
     schedule_.strWeekly = weekly;
@@ -302,6 +314,7 @@ void ProgramDocument::Save(const std::string& weekly)
     if (afterSave) {
         afterSave(*this);
     }
+    return true;
 }
 
 std::string ProgramDocument::BaseAddress() const
@@ -315,7 +328,7 @@ std::string ProgramDocument::BaseAddress() const
 
 bool ProgramDocument::WriteOrderList()
 {
-    if (name_.empty()) {
+    if (name_.empty() || !schedule_.Refusal().empty()) {
         return false;
     }
     std::vector<std::string> names;
@@ -360,7 +373,7 @@ bool ProgramDocument::MergeOrderLists()
 {
     const std::string p = ProgramFolder();
     std::vector<std::string> lines;
-    if (name_.empty() || !ReadLines(p + "orderlist", lines)) {
+    if (name_.empty() || !schedule_.Refusal().empty() || !ReadLines(p + "orderlist", lines)) {
         return false;
     }
     ReadLines(p + "borderlist", lines);

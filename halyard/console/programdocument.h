@@ -39,18 +39,21 @@ public:
     const LayoutTable& Layouts() const { return layouts_; }
     ScheduleModel& Schedule() { return schedule_; }
 
+    // A name that breaks the rule of a new program's name is Missing.
     OpenResult OpenProgram(const std::string& name);
     // Reads a program for showing it: nothing is created or written. False
-    // when there is no such folder.
+    // when there is no such folder or the name breaks that rule.
     bool InspectProgram(const std::string& name);
     void EnsureProgramFiles();
     void LoadProgramConfig();
     // False, with the regions unchanged, for a layout outside the table or a
     // line with fewer than 13 fields.
     bool ComputeRegions();
-    void SaveProgram();
+    // Both false, with nothing written, when the schedule list was refused
+    // (ScheduleModel::Refusal says why).
+    bool SaveProgram();
     // Save: order lists, the weekly days into the schedule, the schedule.
-    void Save(const std::string& weekly);
+    bool Save(const std::string& weekly);
     bool WriteOrderList();
     bool MergeOrderLists();
     // The Clock box: rewrites list_time at once.

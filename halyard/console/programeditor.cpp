@@ -286,7 +286,10 @@ void ProgramEditor::Save()
     }
     std::string weekly;
     weekly_->GetWeekly(&weekly);
-    document_->Save(weekly);
+    if (!document_->Save(weekly)) {
+        corvane::Prompts::Tell(QString::fromStdString(document_->Schedule().Refusal()));
+        return;
+    }
     corvane::Prompts::Tell(Text(20));
 }
 

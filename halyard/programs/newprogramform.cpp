@@ -4,6 +4,7 @@
 #include "halyard/programs/programsetuphost.h"
 #include "halyard/shell/stringtable.h"
 #include "tessel/config/modeflags.h"
+#include "tessel/config/programname.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +20,7 @@ constexpr int kCoverQuestion = 13;
 
 bool Accepted(QChar c)
 {
-    return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
+    return c.unicode() < 128 && tessel::ProgramName::Accepted(static_cast<char>(c.unicode()));
 }
 
 } // namespace
@@ -136,15 +137,34 @@ void NewProgramForm::ChooseLayout(int layout)
     }
 }
 
+QString NewProgramForm::NameProblem(const std::string& name)
+{
+    const QString typed = QString::fromStdString(name);
+    switch (tessel::ProgramName::Check(name).fault) {
+    case tessel::ProgramName::Fault::None:
+        return {};
+    case tessel::ProgramName::Fault::BadCharacter:
+        for (QChar c : typed) {
+            if (!Accepted(c)) {
+                return tr("Unaccept character '%1'").arg(c);
+            }
+        }
+        return tr("Unaccept character '%1'").arg(QChar(u'?'));
+    case tessel::ProgramName::Fault::TooLong:
+        return tr("the size of name is too long");
+    case tessel::ProgramName::Fault::TooShort:
+        break;
+    }
+    return tr("Please input a name or your name too short!");
+}
+
 bool NewProgramForm::Commit()
 {
-    const QString name = QString::fromStdString(name_);
-    for (QChar c : name) {
-        if (!Accepted(c)) {
-            corvane::Prompts::Tell(tr("Unaccept character '%1'").arg(c));
-            SetName({});
-            return false;
-        }
+    const tessel::ProgramName::Fault fault = tessel::ProgramName::Check(name_).fault;
+    if (fault == tessel::ProgramName::Fault::BadCharacter) {
+        corvane::Prompts::Tell(NameProblem(name_));
+        SetName({});
+        return false;
     }
     if (ProgramSetup::Number(delay2_) > 5) {
         delay2_ = "2";
@@ -153,8 +173,8 @@ bool NewProgramForm::Commit()
         corvane::Prompts::Tell(tr("You must input of the greater than 20 value!"));
         return false;
     }
-    if (name.size() < kMinName) {
-        corvane::Prompts::Tell(tr("Please input a name or your name too short!"));
+    if (fault != tessel::ProgramName::Fault::None) {
+        corvane::Prompts::Tell(NameProblem(name_));
         return false;
     }
     int layout = state_.layout;

@@ -2,6 +2,7 @@
 
 #include "halyard/programs/layouttable.h"
 #include "halyard/programs/openprogramstate.h"
+#include "tessel/config/programname.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -27,8 +28,8 @@ public:
         NewProgram = 1,
         ChangeProgram = 2
     };
-    static constexpr int kMaxName = 30;
-    static constexpr int kMinName = 2;
+    static constexpr int kMaxName = static_cast<int>(tessel::ProgramName::kMaxLength);
+    static constexpr int kMinName = static_cast<int>(tessel::ProgramName::kMinLength);
     static constexpr const char* kVersion = "V1.09X";
 
     // root: the workspace root, ending with "/". The host may be null (no
@@ -44,6 +45,9 @@ public:
     // true then, and the field should show Name() and get the focus.
     bool SetName(const std::string& name);
     bool NameTaken() const { return nameTaken_; }
+    // Why name cannot be a program's (the dialog's own words); empty when it
+    // can. halyardctl refuses names on its command lines with it.
+    static QString NameProblem(const std::string& name);
 
     const std::vector<std::string>& Outputs() const { return outputs_; }
     const std::string& Output() const { return output_; }

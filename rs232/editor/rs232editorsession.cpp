@@ -4,6 +4,7 @@
 #include "rs232/editor/rs232messages.h"
 #include "rs232/state/rs232state.h"
 #include "tessel/config/consoleconfig.h"
+#include "tessel/config/programname.h"
 #include "tessel/protocol/commands.h"
 #include "tessel/protocol/link.h"
 
@@ -29,10 +30,16 @@ bool RS232EditorSession::Open(const std::optional<std::string>& program)
     const auto name = program ? program : tessel::CConsoleConfig().ReadProgramMarker();
     // A name longer than the marker is read is not cut short: its first
     // part could name another program.
-    const bool known = name && name->size() <= kProgramNameLimit;
+    // A planted marker must not lead the editor's files out of programs/.
+    const bool known =
+        name && name->size() <= kProgramNameLimit && tessel::ProgramName::IsValid(*name);
     if (!known) {
-        Tell(!name ? "Open the program name file error!\n"
-                   : "The program name in _programfile.txt is longer than 127 characters.");
+        Tell(!name                              ? "Open the program name file error!\n"
+             : name->size() > kProgramNameLimit ? "The program name in _programfile.txt is "
+                                                  "longer than 127 characters."
+                                                : "The program name in _programfile.txt is "
+                                                  "not the name of a program: " +
+                                                      *name);
     }
     SetRS232ProgramName(known ? *name : std::string());
     SetRS232ProgramPath(known ? root + "programs/" + *name : std::string());

@@ -122,6 +122,12 @@ std::string NginxSiteConfig(const NginxSiteOptions& options)
          ")[^/]*$ {\n"
          "        return 404;\n"
          "    }\n"
+         "    # The groups' client records.\n"
+         "    location ~* ^/+programs/+[^/]+/+" +
+         RegexEscaped(server::DocumentRoot::kClientRecords) +
+         "[^/]*$ {\n"
+         "        return 404;\n"
+         "    }\n"
          "    # Hidden names, the temporary files of rewrites among them.\n"
          "    location ~ /\\. {\n"
          "        return 404;\n"

@@ -7,11 +7,10 @@
 // The nginx configuration that serves a workspace (or a mirror of it) to the
 // players as the console's own file server does: the console's files at the
 // top of the root and every name that begins with one are refused, as are
-// hidden names, folder listings and symbolic links; a folder stands for its
-// Default.htm; "/custom" gives the console's page; a query string or a method
-// other than GET and POST closes the connection without an answer; POST and
-// missing files get the console's not-found answer. Every answer is
-// text/html, as the console's server gives it.
+// the groups' client records, hidden names, folder listings and symbolic links; a folder stands for
+// its Default.htm; "/custom" gives the console's page; a query string or a method other than GET
+// and POST closes the connection without an answer; POST and missing files get the console's
+// not-found answer. Every answer is text/html, as the console's server gives it.
 
 namespace tessel {
 

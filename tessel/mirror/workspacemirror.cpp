@@ -1,6 +1,7 @@
 #include "tessel/mirror/workspacemirror.h"
 
 #include "tessel/core/uniquefd.h"
+#include "tessel/server/documentroot.h"
 
 #include <fcntl.h>
 #include <strings.h>
@@ -22,10 +23,6 @@ namespace {
 // The top-level entries of a workspace that players fetch.
 constexpr std::string_view kFolders[] = {"programs", "media_db"};
 constexpr std::string_view kTopFiles[] = {"logo.jpg", "logo.ini"};
-
-// Kept by the console for itself inside a program folder: the group's
-// client records (names, addresses, contacts), which players never fetch.
-constexpr std::string_view kProgramOwnFiles[] = {"information.ini"};
 
 constexpr std::size_t kCopyPiece = 1 << 20;
 
@@ -175,22 +172,15 @@ bool WorkspaceMirror::IsPlayerPath(std::string_view relative)
                      [&](std::string_view name) { return name == segments[0]; })) {
         return false;
     }
-    if (segments[0] == "programs" && segments.size() == 3) {
-        for (const std::string_view own : kProgramOwnFiles) {
-            if (EqualNoCase(own, segments[2])) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return !server::DocumentRoot::IsClientRecords(relative);
 }
 
 namespace {
 
-// The workspace's player files by relative path. A symbolic link counts as
-// the file it names when that file is inside the workspace; links to
-// folders are not followed.
-std::map<std::string, SourceFile> CollectSources(const std::string& root)
+// The workspace's player files by relative path. Symbolic links are left
+// out (their relative paths go to links) and never followed.
+std::map<std::string, SourceFile> CollectSources(const std::string& root,
+                                                 std::vector<std::string>* links = nullptr)
 {
     std::map<std::string, SourceFile> files;
     std::error_code ec;
@@ -203,14 +193,17 @@ std::map<std::string, SourceFile> CollectSources(const std::string& root)
         if (!WorkspaceMirror::IsPlayerPath(relative)) {
             return;
         }
-        std::error_code pathError;
-        const fs::path real = fs::canonical(path, pathError);
-        if (pathError || !Inside(real, realRoot)) {
-            return;
-        }
         struct stat st
         {};
-        if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (::lstat(path.c_str(), &st) != 0) {
+            return;
+        }
+        if (S_ISLNK(st.st_mode) && links != nullptr) {
+            links->push_back(relative);
+        }
+        std::error_code pathError;
+        const fs::path real = fs::canonical(path, pathError);
+        if (!S_ISREG(st.st_mode) || pathError || !Inside(real, realRoot)) {
             return;
         }
         files[relative] = SourceFile{real.string(), st.st_size, st.st_mtim};
@@ -220,7 +213,11 @@ std::map<std::string, SourceFile> CollectSources(const std::string& root)
     }
     for (const std::string_view folder : kFolders) {
         const fs::path top = fs::path(root) / folder;
-        if (!fs::is_directory(fs::symlink_status(top, ec))) {
+        const fs::file_status topStatus = fs::symlink_status(top, ec);
+        if (fs::is_symlink(topStatus) && links != nullptr) {
+            links->push_back(std::string(folder));
+        }
+        if (!fs::is_directory(topStatus)) {
             continue;
         }
         for (fs::recursive_directory_iterator it(top, ec), end; !ec && it != end;
@@ -252,6 +249,19 @@ std::vector<std::string> WorkspaceMirror::PlayerFiles() const
     return names;
 }
 
+std::string MirrorResult::LinksNote() const
+{
+    if (links.empty()) {
+        return {};
+    }
+    std::string note = "skipped " + std::to_string(links.size()) +
+                       (links.size() == 1 ? " symbolic link:" : " symbolic links:");
+    for (const std::string& link : links) {
+        note += " " + link;
+    }
+    return note;
+}
+
 MirrorResult WorkspaceMirror::Run(const std::function<void(const MirrorChange&)>& onChange) const
 {
     MirrorResult result;
@@ -272,19 +282,35 @@ MirrorResult WorkspaceMirror::Run(const std::function<void(const MirrorChange&)>
         failed(m_root, "the workspace cannot be read");
         return result;
     }
+    // A copy inside the workspace (or around it) would copy or delete itself.
+    // Asked before anything is made: a refused copy leaves no folder behind
+    // (one under programs/ would show as a program).
+    const auto overlaps = [&](const fs::path& destination) {
+        if (Inside(destination, realRoot) || Inside(realRoot, destination)) {
+            failed(m_destination, "the copy and the workspace must not lie inside one another");
+            return true;
+        }
+        return false;
+    };
+    const fs::path planned = fs::weakly_canonical(fs::absolute(m_destination, ec), ec);
+    if (ec) {
+        failed(m_destination, ec.message());
+        return result;
+    }
+    if (overlaps(planned)) {
+        return result;
+    }
     fs::create_directories(m_destination, ec);
     const fs::path realDestination = fs::canonical(m_destination, ec);
     if (ec) {
         failed(m_destination, ec.message());
         return result;
     }
-    // A copy inside the workspace (or around it) would copy or delete itself.
-    if (Inside(realDestination, realRoot) || Inside(realRoot, realDestination)) {
-        failed(m_destination, "the copy and the workspace must not lie inside one another");
+    if (overlaps(realDestination)) {
         return result;
     }
 
-    const std::map<std::string, SourceFile> sources = CollectSources(m_root);
+    const std::map<std::string, SourceFile> sources = CollectSources(m_root, &result.links);
     for (const auto& [relative, source] : sources) {
         const std::string target = m_destination + relative;
         if (Unchanged(source, target)) {

@@ -16,7 +16,7 @@
 // Files that left the workspace leave the copy. A file counts as unchanged
 // when its size and modification time match the workspace's (the copy takes
 // the workspace file's time), so a second run with nothing changed copies
-// nothing.
+// nothing. Symbolic links are never copied.
 
 namespace tessel {
 
@@ -32,11 +32,17 @@ struct MirrorChange
     std::string path; // relative to the workspace and the copy, "/"-separated
 };
 
-struct MirrorResult
+struct TESSEL_API MirrorResult
 {
     bool ok = true; // the copy matches the workspace
     std::vector<MirrorChange> changes;
     std::vector<std::string> errors; // one line each: the path and the reason
+    // Symbolic links among the player files, left out of the copy (a link,
+    // even one that stays inside the workspace, could hand out under a
+    // harmless name a file that players must not fetch).
+    std::vector<std::string> links;
+    // "skipped N symbolic links: ..." once for the run; empty without links.
+    std::string LinksNote() const;
 };
 
 class TESSEL_API WorkspaceMirror

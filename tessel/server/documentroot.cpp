@@ -40,6 +40,23 @@ bool IsConsoleFile(std::string_view relative)
 
 } // namespace
 
+bool DocumentRoot::IsClientRecords(std::string_view relative)
+{
+    constexpr std::string_view programs = "programs/";
+    if (!relative.starts_with(programs)) {
+        return false;
+    }
+    relative.remove_prefix(programs.size());
+    const std::size_t slash = relative.find('/');
+    if (slash == 0 || slash == std::string_view::npos) {
+        return false;
+    }
+    // As with the console's files, the copies left beside it hold the same.
+    const std::string_view file = relative.substr(slash + 1);
+    return file.find('/') == std::string_view::npos && file.size() >= kClientRecords.size() &&
+           strncasecmp(file.data(), kClientRecords.data(), kClientRecords.size()) == 0;
+}
+
 std::span<const std::string_view> DocumentRoot::ConsoleFileNames()
 {
     return kConsoleFiles;
@@ -104,7 +121,7 @@ bool DocumentRoot::RelativePath(std::string_view target, std::string& relative)
         }
         target.remove_prefix(end + 1);
     }
-    return !IsConsoleFile(relative);
+    return !IsConsoleFile(relative) && !IsClientRecords(relative);
 }
 
 std::optional<ServedFile> DocumentRoot::Open(std::string_view target,

@@ -25,8 +25,9 @@ struct ServedFile
 // The folder whose files are served, and the rules of what may be served from
 // it. The root holds the console's own files as well, so these are refused:
 // the console's files at the top of the root and every name there that begins
-// with one of theirs, every name that begins with a dot, every ".." and every path that leads
-// outside the root (symbolic links included). Everything else below the root is served.
+// with one of theirs, the groups' client records, every name that begins with a dot, every ".."
+// and every path that leads outside the root (symbolic links included). Everything else below the
+// root is served.
 class DocumentRoot
 {
 public:
@@ -38,6 +39,13 @@ public:
     // The console's own files at the top of the root; every name that begins
     // with one of them is refused there, letter case ignored.
     static std::span<const std::string_view> ConsoleFileNames();
+
+    // A group's client records (names, locations, contacts) in its program
+    // folder, "programs/GROUP/information.ini", and every name there that
+    // begins with it (letter case ignored): the console's own as well, which
+    // players never fetch.
+    static constexpr std::string_view kClientRecords = "information.ini";
+    static bool IsClientRecords(std::string_view relative);
 
     // Opens the file that a request target names; a folder stands for its
     // default page. Nothing when the file is missing or refused.

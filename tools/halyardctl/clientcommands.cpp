@@ -1,6 +1,7 @@
 // Client panel commands: the status lines of a group, as the panel shows them.
 
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/programnew.h"
 
 #include "corvane/groups/cdspgroup.h"
 #include "halyard/console/clientactions.h"
@@ -22,6 +23,9 @@ int groupStatus(const Invocation& invocation)
         return fail(ExitUsage, "usage: halyardctl [--home DIR] group-status GROUP [--ip]");
     }
     const std::string& group = args[0];
+    if (const int status = CheckProgramName(group)) {
+        return status;
+    }
 
     tessel::CConsoleConfig config;
     config.Load();

@@ -2,6 +2,7 @@
 // the same runs the dialogs make.
 
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/programnew.h"
 
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/maintenance/clientsocketport.h"
@@ -29,6 +30,9 @@ int runLogs(const Invocation& invocation, const std::string& group, const std::s
 {
     if (!isYymmdd(from) || !isYymmdd(to)) {
         return fail(ExitUsage, "dates are YYMMDD: " + from + " " + to);
+    }
+    if (const int status = CheckProgramName(group)) {
+        return status;
     }
     tessel::CConsoleConfig config;
     config.Load();

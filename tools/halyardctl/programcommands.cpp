@@ -94,8 +94,8 @@ int WeeklyCommand(const std::vector<std::string>& args)
     }
     Program program;
     if (args.size() == 1) {
-        if (!program.document.InspectProgram(args[0])) {
-            return fail(ExitFailed, "The program is not exist: " + args[0]);
+        if (const int status = program.Inspect(args[0])) {
+            return status;
         }
         std::cout << program.schedule.strWeekly << '\n';
         return ExitOk;
@@ -128,8 +128,8 @@ int ShowCommand(const std::vector<std::string>& args)
     }
     Program program;
     ProgramDocument& document = program.document;
-    if (!document.InspectProgram(args[0])) {
-        return fail(ExitFailed, "The program is not exist: " + args[0]);
+    if (const int status = program.Inspect(args[0])) {
+        return status;
     }
     std::cout << "program " << args[0] << '\n'
               << "layout " << document.LayoutNumber() << '\n'

@@ -51,6 +51,13 @@ private:
 
 } // namespace
 
+int CheckProgramName(const std::string& name)
+{
+    const QString problem = NewProgramForm::NameProblem(name);
+    return problem.isEmpty() ? ExitOk
+                             : fail(ExitFailed, "\"" + name + "\": " + problem.toStdString());
+}
+
 int ProgramNew(const Invocation& /*invocation*/, const std::vector<std::string>& args)
 {
     std::string name;

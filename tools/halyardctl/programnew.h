@@ -12,4 +12,8 @@ namespace halyardctl {
 // choices. args: what follows "new".
 int ProgramNew(const Invocation& invocation, const std::vector<std::string>& args);
 
+// A program or group name from the command line, held to the rule of program
+// new: ExitOk, or ExitFailed after the dialog's message.
+int CheckProgramName(const std::string& name);
+
 } // namespace halyardctl

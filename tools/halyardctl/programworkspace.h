@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/programnew.h"
 
 #include "corvane/schedule/schedulemodel.h"
 #include "halyard/console/programdocument.h"
@@ -30,6 +31,9 @@ struct ProgramWorkspace
     // Opens it as the window does; 0 or the status to exit with.
     int Open(const std::string& name)
     {
+        if (const int status = CheckProgramName(name)) {
+            return status;
+        }
         switch (document.OpenProgram(name)) {
         case halyard::ProgramDocument::OpenResult::Missing:
             return fail(ExitFailed, "The program is not exist: " + name);
@@ -38,7 +42,25 @@ struct ProgramWorkspace
         case halyard::ProgramDocument::OpenResult::Opened:
             break;
         }
-        return ExitOk;
+        return Refused();
+    }
+
+    // Reads it for showing; 0 or the status to exit with.
+    int Inspect(const std::string& name)
+    {
+        if (const int status = CheckProgramName(name)) {
+            return status;
+        }
+        if (!document.InspectProgram(name)) {
+            return fail(ExitFailed, "The program is not exist: " + name);
+        }
+        return Refused();
+    }
+
+    // A refused schedule list was told about when it was read.
+    int Refused() const
+    {
+        return schedule.Refusal().empty() ? ExitOk : static_cast<int>(ExitFailed);
     }
 
     tessel::CConsoleConfig config;

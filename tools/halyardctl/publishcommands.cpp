@@ -1,4 +1,5 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/programnew.h"
 
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/publish/groupclients.h"
@@ -268,6 +269,14 @@ int Publish(const Invocation& invocation)
     const int modes = !options.client.empty() + !options.groups.empty() + !options.local.empty();
     if (options.name.empty() || modes != 1) {
         return fail(ExitUsage, kUsage);
+    }
+    if (const int status = CheckProgramName(options.name)) {
+        return status;
+    }
+    for (const std::string& group : options.groups) {
+        if (const int status = CheckProgramName(group)) {
+            return status;
+        }
     }
 
     tessel::CConsoleConfig config;

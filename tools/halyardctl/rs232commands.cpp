@@ -1,4 +1,5 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/programnew.h"
 
 #include "rs232/editor/addindexform.h"
 #include "rs232/editor/crs232indexctrl.h"
@@ -57,9 +58,11 @@ int openProgram(const Rs232Args& args, rs232::CRS232IndexCtrl& list)
     std::optional<std::string> name;
     if (auto program = args.options.find("--program"); program != args.options.end()) {
         name = program->second;
+        if (const int status = CheckProgramName(*name)) {
+            return status;
+        }
         std::error_code error;
-        if (name->empty() || name->find('/') != std::string::npos ||
-            !std::filesystem::is_directory(root + "programs/" + *name, error)) {
+        if (!std::filesystem::is_directory(root + "programs/" + *name, error)) {
             return fail(ExitFailed, "no such program: " + *name);
         }
     }

@@ -78,6 +78,9 @@ int mirror(const Invocation& invocation)
     for (const std::string& error : result.errors) {
         std::cerr << "halyardctl: mirror: " << error << '\n';
     }
+    if (!result.links.empty()) {
+        std::cerr << "halyardctl: mirror: " << result.LinksNote() << '\n';
+    }
     if (!result.ok) {
         return ExitFailed;
     }

@@ -1,6 +1,7 @@
 #include "corvane/publish/private/playlistwalk.h"
 
 #include "corvane/schedule/schlistdate.h"
+#include "tessel/lists/listname.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,8 +33,7 @@ void ForEachPlayList(const std::string& programsFolder, const std::string& progr
         std::vector<std::string> names;
         GetSlistFilesName(&slist, names);
         for (const std::string& name : names) {
-            // A list name is a bare file name inside the program folder.
-            if (name.find('/') != std::string::npos || name == "." || name == "..") {
+            if (!ListName::Problem(program.string(), name).empty()) {
                 continue;
             }
             SchListDate list;

@@ -48,6 +48,20 @@ TEST_F(MediaUtilities, DelMediaRemovesEveryRecordOfTheNameFromEveryProgram)
     EXPECT_TRUE(prompts.Prompts().empty());
 }
 
+// A schedule list's list name that leads out of its program folder (a link
+// to a file elsewhere) is passed over: the file it names keeps its records.
+TEST_F(MediaUtilities, DelMediaLeavesListsOutsideTheProgramFolder)
+{
+    TempFolder elsewhere;
+    const std::string outside = elsewhere.write("list", "movie f=01a.mpg l=1\r\n");
+    dir.write("programs/trap/slist", "default movie_list=link image1_list=..\\list\r\n");
+    std::filesystem::create_symlink(outside, dir.file("programs/trap/link"));
+    EXPECT_EQ(ExDelMedia("01a.mpg", programs), 1);
+    EXPECT_EQ(TempFolder::read(outside), "movie f=01a.mpg l=1\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("programs/trap/link")));
+    EXPECT_EQ(TempFolder::read(dir.file("programs/lobby/list_video")), "movie f=01b.mpg l=1\r\n");
+}
+
 TEST_F(MediaUtilities, DelMediaRefusesMissingArgumentsAndFolders)
 {
     EXPECT_EQ(ExDelMedia("", programs), 0);

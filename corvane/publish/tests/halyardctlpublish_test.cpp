@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -258,6 +259,31 @@ TEST_F(HalyardctlPublish, StallLimitMustBeWholeSeconds)
         const Result result = run({"publish", "Shop", "--group", "Shop", "--stall", limit});
         EXPECT_EQ(result.status, 64) << limit;
         EXPECT_TRUE(sims[0]->requests().empty()) << limit;
+    }
+}
+
+// Two copies into one folder at once: each file goes through a temporary
+// name of its own, so both complete and every file arrives whole.
+TEST_F(HalyardctlPublish, TwoLocalCopiesAtOnce)
+{
+    const std::string destination = out.file("export");
+    Result results[2];
+    {
+        std::thread first([&] { results[0] = run({"publish", "Shop", "--local", destination}); });
+        results[1] = run({"publish", "Shop", "--local", destination});
+        first.join();
+    }
+    for (const Result& result : results) {
+        EXPECT_EQ(result.status, 0) << result.out << result.err;
+    }
+    EXPECT_TRUE(servertest::ReadFile(destination + "/media/01261218101500.mpg") == media[0].second);
+    for (const auto& [name, bytes] : program) {
+        EXPECT_EQ(servertest::ReadFile(destination + "/list/" + name),
+                  servertest::ReadFile(home.file("programs/Shop/" + name)))
+            << name;
+    }
+    for (const auto& entry : fs::directory_iterator(destination + "/list")) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace corvane;
@@ -86,6 +87,64 @@ TEST(LocalCopy, AMissingMediaFileFailsAloneAndCancelStops)
     const auto cancelled =
         copy.Run([](std::uint64_t, std::uint64_t, const std::string&) { return false; });
     EXPECT_TRUE(cancelled.cancelled);
+}
+
+// The local copy takes regular files only, never what a link names, and
+// never follows a link planted in the destination: each row plants links and
+// names the files that must keep their bytes.
+TEST(LocalCopy, FollowsNoLink)
+{
+    TempFolder root;
+    TempFolder elsewhere;
+    const std::string secret = elsewhere.write("shadow", "root:secret");
+    const std::string victim = elsewhere.write("victim", "keep me");
+    root.write("Dsp.ini", "[Password]\r\nPASSWD=digest\r\n");
+    root.write("programs/P/orderlist", "BASEURL x\r\n01000000000001.mpg 1 x\r\n"
+                                       "02000000000002.jpg 1 x\r\n");
+    root.write("media_db/video/01000000000001.mpg", "video");
+    fs::create_directories(root.file("media_db/pic"));
+    fs::create_symlink(secret, root.file("media_db/pic/02000000000002.jpg"));
+    fs::create_symlink(secret, root.file("programs/P/shadow"));
+    fs::create_symlink("../../Dsp.ini", root.file("programs/P/notes.ini"));
+    const std::string orderList = Read(root.file("programs/P/orderlist"));
+
+    const struct
+    {
+        const char* planted; // in the destination, a link to victim
+        bool folder;         // ... to victim's folder instead
+    } rows[] = {
+        {"list/orderlist", false},
+        {"list/.orderlist.part", false},
+        {"list/orderlist.part", false},
+        {"media/01000000000001.mpg", false},
+        {"list", true},
+    };
+    for (const auto& row : rows) {
+        TempFolder out;
+        const std::string planted = out.file(row.planted);
+        fs::create_directories(fs::path(planted).parent_path());
+        fs::create_symlink(row.folder ? elsewhere.path().string() : victim, planted);
+        const auto result = LocalCopy(root.path().string(), "P", out.path().string()).Run();
+        EXPECT_EQ(Read(victim), "keep me") << row.planted;
+        EXPECT_EQ(Read(secret), "root:secret") << row.planted;
+        EXPECT_FALSE(fs::exists(elsewhere.file("orderlist"))) << row.planted;
+        EXPECT_FALSE(fs::exists(elsewhere.file("notes.ini"))) << row.planted;
+        EXPECT_FALSE(fs::exists(out.file("media/02000000000002.jpg"))) << row.planted;
+        EXPECT_EQ(std::count(result.failed.begin(), result.failed.end(),
+                             out.path().string() + "/media/02000000000002.jpg"),
+                  1)
+            << row.planted;
+        if (row.folder) {
+            EXPECT_TRUE(fs::is_symlink(planted));
+            EXPECT_EQ(result.failed.size(), 2u); // the linked picture and the order list
+        } else {
+            EXPECT_EQ(Read(out.file("media/01000000000001.mpg")), "video") << row.planted;
+            EXPECT_EQ(Read(out.file("list/orderlist")), orderList) << row.planted;
+            EXPECT_FALSE(fs::is_symlink(out.file("list/orderlist"))) << row.planted;
+            EXPECT_FALSE(fs::exists(out.file("list/shadow"))) << row.planted;
+            EXPECT_FALSE(fs::exists(out.file("list/notes.ini"))) << row.planted;
+        }
+    }
 }
 
 TEST(ExCheckMediaDB, FixtureWorkspaces)

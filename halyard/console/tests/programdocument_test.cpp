@@ -13,6 +13,17 @@
 
 namespace {
 
+// A prompt was told whose text begins with start.
+bool ToldStarting(const vexotest::ScriptedPrompts& prompts, const std::string& start)
+{
+    for (const auto& prompt : prompts.Prompts()) {
+        if (prompt.text.starts_with(start)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 using halyard::LayoutTable;
 using halyard::ProgramDocument;
 
@@ -91,6 +102,44 @@ TEST_F(Document, NewFolderGetsItsFilesAndReopeningKeepsThem)
             EXPECT_EQ(read(file), bytes) << file;
         }
     }
+}
+
+// A program name is held to the rule of a new program's name wherever it
+// comes from (a planted _programfile.txt, a command line): a path to a
+// folder elsewhere opens nothing and writes nothing there.
+TEST_F(Document, NamesThatArePathsOpenNothing)
+{
+    std::filesystem::create_directories(root.file("elsewhere"));
+    const std::vector<std::string> names = {"../elsewhere",
+                                            "shop/../../elsewhere",
+                                            root.file("elsewhere"),
+                                            "../programs/shop",
+                                            "./shop",
+                                            "shop/",
+                                            "x"};
+    for (const std::string& name : names) {
+        EXPECT_EQ(document.OpenProgram(name), ProgramDocument::OpenResult::Missing) << name;
+        EXPECT_FALSE(document.InspectProgram(name)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(root.file("elsewhere")));
+    EXPECT_FALSE(std::filesystem::exists(root.file("_programfile.txt")));
+}
+
+// The event slots take their list names from the blist: a path there is
+// refused like one of a default line, and the file it names keeps its bytes.
+TEST_F(Document, EventSlotNamesThatArePathsAreRefused)
+{
+    const std::string victim = root.write("victim.sh", "#!/bin/sh\necho words\n");
+    for (const char* folder : {"videob", "picb", "msgb"}) {
+        std::filesystem::create_directories(root.file(std::string("programs/shop/") + folder));
+    }
+    write("blist", kDefaultLine + "eventslot st=b/../../../victim.sh et=00:00:00 pl=2\r\n");
+    schedule.SetEventPara(1, 0);
+    schedule.InitSchedule(config.ProgramsFolder(), "shop");
+    EXPECT_TRUE(ToldStarting(prompts, root.file("programs/shop/blist") + " line 2: "));
+    EXPECT_EQ(schedule.GetSlotCount(), 0);
+    EXPECT_FALSE(schedule.StoreAllLists());
+    EXPECT_EQ(TempFolder::read(victim), "#!/bin/sh\necho words\n");
 }
 
 TEST_F(Document, RegionsForEveryLayout)

@@ -27,6 +27,17 @@
 
 namespace {
 
+// A prompt was told whose text begins with start.
+bool ToldStarting(const vexotest::ScriptedPrompts& prompts, const std::string& start)
+{
+    for (const auto& prompt : prompts.Prompts()) {
+        if (prompt.text.starts_with(start)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 using halyard::ProgramEditor;
 
 class Editor : public ::testing::Test
@@ -104,6 +115,45 @@ TEST_F(Editor, OpensShowsTheListsOfItsLayoutAndSaves)
     // The Clock box writes list_time at once.
     editor.ClockBox()->click();
     EXPECT_NE(read("list_time").find("CLOCK_ENABLE=y"), std::string::npos);
+}
+
+// A list name of the schedule list is a file of the program folder: a path
+// or a link out of it is refused when the program opens and again at Save,
+// and the file it names stays as it was.
+TEST_F(Editor, RefusesListNamesThatLeaveTheProgramFolder)
+{
+    const std::string script = "#!/bin/sh\necho words\n";
+    const std::string victim = root.write("victim.sh", script);
+    const std::string slist = root.file("programs/shop/slist");
+    const struct
+    {
+        std::string lines;
+        int line;
+        bool linkVideo; // list_video is a link to the victim
+    } cases[] = {
+        {"default movie_list=../../victim.sh image1_list=list_pic\r\n", 1, false},
+        {"# kept\r\ndefault movie_list=list_video image1_list=" + victim + "\r\n", 2, false},
+        {"default message1_list=..\\..\\victim.sh\r\n", 1, false},
+        {"default movie_list=list_video\r\n", 1, true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(root.file("programs/shop/list_video"));
+        if (c.linkVideo) {
+            std::filesystem::create_symlink(victim, root.file("programs/shop/list_video"));
+        }
+        root.write("programs/shop/slist", c.lines);
+        prompts.Clear();
+        ASSERT_TRUE(editor.OpenProgram(QStringLiteral("shop")));
+        const std::string where = slist + " line " + std::to_string(c.line) + ": ";
+        EXPECT_TRUE(ToldStarting(prompts, where)) << c.lines;
+        prompts.Clear();
+        editor.Save();
+        EXPECT_TRUE(ToldStarting(prompts, where)) << c.lines;
+        EXPECT_FALSE(prompts.Saw("Save OK!")) << c.lines;
+        EXPECT_EQ(TempFolder::read(victim), script) << c.lines;
+        EXPECT_EQ(read("slist"), c.lines);
+        EXPECT_EQ(read("orderlist"), "") << c.lines;
+    }
 }
 
 TEST_F(Editor, SaveQuestionAndEventBox)

@@ -108,6 +108,8 @@ TEST_F(HalyardctlRs232, RefusalsAndUsage)
         {{"add", std::string(32, '7'), picture("logo.jpg"), "--x", "0", "--y", "0"}, 4},
         {{"list", "--program", "Nowhere"}, 4},
         {{"list", "--program", "../programs/Lobby"}, 4},
+        {{"list", "--program", ".."}, 4},
+        {{"add", "7", picture("logo.jpg"), "--program", ".."}, 4},
         {{"add", "7", picture("logo.jpg"), "--x", "0"}, 64},
         {{"add", "7", picture("logo.jpg"), "--x", "0", "--y", "0", "--corner", "top-left"}, 64},
         {{"add", "7", picture("logo.jpg"), "--corner", "middle"}, 64},

@@ -54,6 +54,11 @@ TEST_F(SerialSettings, OpenTakesTheProgramOfTheMarker)
     write(home / "_programfile.txt", std::string(128, 'L'));
     session.Open();
     EXPECT_EQ(GetRS232ProgramName(), "") << "a name too long is not cut short";
+    for (const char* planted : {"..", "../..", "Lobby/../.."}) {
+        write(home / "_programfile.txt", planted);
+        session.Open();
+        EXPECT_EQ(GetRS232ProgramPath(), "") << planted;
+    }
     prompts.Clear();
     std::filesystem::remove(home / "_programfile.txt");
     session.Open();

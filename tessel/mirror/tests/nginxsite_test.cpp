@@ -55,6 +55,9 @@ protected:
         WriteFile(m_root + ".hidden", "hidden");
         WriteFile(m_root + "programs/Lobby/.slist.tmpAbCdEf", "half");
         WriteFile(m_root + "programs/Lobby/slist", "slist line\r\n");
+        WriteFile(m_root + "programs/Lobby/information.ini", "[c1]\r\nTEL=secretdigest\r\n");
+        WriteFile(m_root + "programs/Lobby/Information.INI", "[c1]\r\nTEL=secretdigest\r\n");
+        WriteFile(m_root + "programs/Lobby/information.ini.bak", "[c1]\r\nTEL=secretdigest\r\n");
         std::string media;
         for (int i = 0; i < 200000; ++i) {
             media += static_cast<char>((i * 7919) & 0xFF);
@@ -96,10 +99,26 @@ TEST_F(NginxSiteTest, ServesListsAndMediaByteForByte)
 
 TEST_F(NginxSiteTest, RefusedNamesGetTheNotFoundAnswer)
 {
-    for (const char* target :
-         {"/Dsp.ini", "/dsp.INI", "/Dsp.ini~", "/CONFIG.INI.bak", "/config.ini", "/Group.dsp",
-          "//Dsp.ini", "/.hidden", "/programs/Lobby/.slist.tmpAbCdEf", "/programs/Lobby/leak",
-          "/programs/", "/programs/Lobby", "/missing.mpg", "/programs/../Dsp.ini"}) {
+    for (const char* target : {"/Dsp.ini",
+                               "/dsp.INI",
+                               "/Dsp.ini~",
+                               "/CONFIG.INI.bak",
+                               "/config.ini",
+                               "/Group.dsp",
+                               "//Dsp.ini",
+                               "/.hidden",
+                               "/programs/Lobby/.slist.tmpAbCdEf",
+                               "/programs/Lobby/leak",
+                               "/programs/",
+                               "/programs/Lobby",
+                               "/missing.mpg",
+                               "/programs/../Dsp.ini",
+                               "/programs/Lobby/information.ini",
+                               "/programs/Lobby/Information.INI",
+                               "//programs//Lobby//information.ini",
+                               "/programs/Lobby/information%2eini",
+                               "/programs/Lobby/./information.ini",
+                               "/programs/Lobby/information.ini.bak"}) {
         const std::string answer = m_site->Get(target);
         EXPECT_EQ(StatusLine(answer).substr(0, 12), "HTTP/1.1 404") << target;
         EXPECT_EQ(Body(answer), kNotFoundBody) << target;

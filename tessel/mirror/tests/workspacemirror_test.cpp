@@ -36,6 +36,7 @@ TEST(WorkspaceMirror, PlayerPaths)
         {"programs/Lobby/msg/03000000000001.jpg", true},
         {"programs/Lobby/information.ini", false},
         {"programs/Lobby/Information.INI", false},
+        {"programs/Lobby/information.ini~", false},
         {"programs/Lobby/.slist.tmpAbc123", false},
         {"programs/.hidden/slist", false},
         {"media_db/video/01000000000001.mpg", true},
@@ -154,25 +155,61 @@ TEST_F(MirrorTest, SameSizeEditIsSeenByItsTime)
     EXPECT_EQ(ReadFile(m_dest + "programs/Lobby/slist"), "slist LINE\r\n");
 }
 
-TEST_F(MirrorTest, LinksCountOnlyInsideTheWorkspace)
+// No link is copied, also none that stays inside the workspace: under a
+// harmless name it would hand out the password digest or the client records.
+TEST_F(MirrorTest, LinksAreNeverCopiedAndToldOnce)
 {
     WriteFile(m_base + "/secret.txt", "outside");
-    fs::create_symlink(m_base + "/secret.txt", m_root + "media_db/pic/leak.jpg");
-    fs::create_symlink(m_root + "logo.jpg", m_root + "media_db/pic/logo-copy.jpg");
-    bool ok = false;
-    Run(ok);
-    ASSERT_TRUE(ok);
-    EXPECT_FALSE(fs::exists(m_dest + "media_db/pic/leak.jpg"));
-    EXPECT_EQ(ReadFile(m_dest + "media_db/pic/logo-copy.jpg"), "JPEGBYTES");
-    EXPECT_FALSE(fs::is_symlink(m_dest + "media_db/pic/logo-copy.jpg"));
+    const struct
+    {
+        std::string link;
+        std::string target;
+    } links[] = {
+        {"media_db/pic/leak.jpg", m_base + "/secret.txt"},
+        {"media_db/pic/logo-copy.jpg", m_root + "logo.jpg"},
+        {"programs/Lobby/notes.ini", "../../Dsp.ini"},
+        {"programs/Lobby/alias", "information.ini"},
+        {"logo.ini", "Dsp.ini"},
+    };
+    for (const auto& link : links) {
+        fs::create_symlink(link.target, m_root + link.link);
+    }
+    const auto result = WorkspaceMirror(m_root, m_dest).Run();
+    ASSERT_TRUE(result.ok);
+    for (const auto& link : links) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(m_dest + link.link))) << link.link;
+    }
+    EXPECT_EQ(ReadFile(m_dest + "programs/Lobby/slist"), "slist line\r\n");
+    EXPECT_EQ(result.links.size(), std::size(links));
+    const std::string note = result.LinksNote();
+    EXPECT_TRUE(note.starts_with("skipped 5 symbolic links:")) << note;
+    EXPECT_NE(note.find(" programs/Lobby/notes.ini"), std::string::npos) << note;
+
+    // halyardctl says so in one line of its error output.
+    const std::string home = m_base + "/home";
+    fs::create_directories(home);
+    WriteFile(home + "/config.ini", "[Dir]\r\nROOTDIR=" + m_root + "\r\n");
+    ASSERT_EQ(RunShell(std::string(HALYARDCTL_PATH) + " --home " + home + " mirror " + m_dest +
+                       " > /dev/null 2> " + m_base + "/err.txt"),
+              0);
+    EXPECT_EQ(ReadFile(m_base + "/err.txt"), "halyardctl: mirror: " + note + "\n");
 }
 
-TEST_F(MirrorTest, RefusesACopyInsideTheWorkspace)
+// A refused copy leaves nothing behind: a folder under programs/ would show
+// in the console as a program.
+TEST_F(MirrorTest, RefusedCopyMakesNoFolder)
 {
-    const auto result = WorkspaceMirror(m_root, m_root + "media_db/copy").Run();
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.changes.empty());
-    EXPECT_FALSE(WorkspaceMirror(m_root, m_base).Run().ok);
+    for (const std::string inside : {"programs/mir", "programs/a/b/c", "media_db/copy"}) {
+        const auto result = WorkspaceMirror(m_root, m_root + inside).Run();
+        EXPECT_FALSE(result.ok) << inside;
+        EXPECT_TRUE(result.changes.empty()) << inside;
+        const std::string top = inside.substr(0, inside.find('/', inside.find('/') + 1));
+        EXPECT_FALSE(fs::exists(m_root + top)) << inside;
+    }
+    // Through a link that leads into the workspace, too.
+    fs::create_symlink(m_root + "programs", m_base + "/into");
+    EXPECT_FALSE(WorkspaceMirror(m_root, m_base + "/into/mir2").Run().ok);
+    EXPECT_FALSE(fs::exists(m_root + "programs/mir2"));
 }
 
 TEST_F(MirrorTest, StaleTemporaryFilesOfTheCopyGo)

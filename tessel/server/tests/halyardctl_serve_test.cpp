@@ -184,6 +184,40 @@ TEST(HalyardctlServe, AnswersThroughSlowClientsAtTheUsualDescriptorLimit)
     fs::remove_all(root);
 }
 
+// The groups' client records stay with the console, as its own files do;
+// the program files beside them are served.
+TEST(HalyardctlServe, RefusesTheClientRecords)
+{
+    char pattern[] = "/tmp/serve-test-XXXXXX";
+    const std::string root = mkdtemp(pattern);
+    fs::create_directories(root + "/programs/Lobby");
+    WriteFile(root + "/programs/Lobby/slist", "slist line\r\n");
+    WriteFile(root + "/programs/Lobby/information.ini", "[c1]\r\nTEL=555\r\n");
+    WriteFile(root + "/programs/Lobby/INFORMATION.INI", "[c1]\r\nTEL=555\r\n");
+    const std::uint16_t port = FreePort();
+    ServeProcess serve(root, port);
+    ASSERT_TRUE(serve.WaitFor("HTTP server started!\n"));
+    const std::string base = "curl -s -o /dev/null -w '%{http_code}' --path-as-is "
+                             "'http://127.0.0.1:" +
+                             std::to_string(port);
+    const struct
+    {
+        const char* target;
+        const char* status;
+    } rows[] = {
+        {"/programs/Lobby/slist", "200"},
+        {"/programs/Lobby/information.ini", "404"},
+        {"/programs/Lobby/INFORMATION.INI", "404"},
+        {"//programs//Lobby//information.ini", "404"},
+        {"/programs/Lobby/information%2eini", "404"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(RunShell(base + row.target + "' | grep -qx " + row.status), 0) << row.target;
+    }
+    serve.Drain();
+    fs::remove_all(root);
+}
+
 TEST(HalyardctlServe, RefusesAMissingFolder)
 {
     EXPECT_EQ(RunShell(std::string(HALYARDCTL_PATH) + " serve /nonexistent-folder 2>/dev/null"),

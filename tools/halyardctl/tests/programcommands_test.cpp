@@ -88,4 +88,73 @@ TEST_F(ProgramCommands, NewProgramIsReadyToShowAndSave)
     EXPECT_EQ(run({"program", "save", "fresh"}).status, 0);
 }
 
+// Every command that takes a program or group name holds it to the rule of
+// program new: a path to a folder elsewhere is refused before anything is
+// read or written there.
+TEST_F(ProgramCommands, NamesThatArePathsAreRefused)
+{
+    std::filesystem::create_directories(home.file("elsewhere"));
+    const std::string dest = home.file("copy");
+    const std::vector<std::vector<std::string>> commands = {
+        {"program", "save", "../elsewhere"},
+        {"program", "slot", "../elsewhere", "add", "08:00:00", "09:00:00"},
+        {"program", "slot", "../elsewhere", "delete", "08:00:00"},
+        {"program", "weekly", "../elsewhere", "0111110"},
+        {"program", "weekly", "../elsewhere"},
+        {"program", "show", "../elsewhere"},
+        {"program", "add", "../elsewhere", "default", "video", "01000000000001.mpg"},
+        {"program", "new", "../elsewhere"},
+        {"publish", "../elsewhere", "--local", dest},
+        {"publish", "shop", "--group", "shop", "../elsewhere"},
+        {"group-status", "../elsewhere"},
+        {"group-logs", "../elsewhere", "070105", "070105", dest},
+    };
+    for (const auto& command : commands) {
+        const Outcome outcome = run(command);
+        EXPECT_EQ(outcome.status, 4) << command[0] << ' ' << command[1];
+        EXPECT_NE(outcome.err.find("Unaccept character '.'"), std::string::npos) << outcome.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(home.file("elsewhere")));
+    EXPECT_FALSE(std::filesystem::exists(home.file("_programfile.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dest));
+}
+
+// A list name of the schedule list that is a path, or a link out of the
+// program folder, stops every command that would save the program: the file
+// it names keeps its bytes, and the message names the file and the line.
+TEST_F(ProgramCommands, ListNamesThatLeaveTheFolderStopTheSave)
+{
+    const std::string script = "#!/bin/sh\necho words\n";
+    const std::string victim = home.write("victim.sh", script);
+    const std::string slist = home.file("programs/shop/slist");
+    const struct
+    {
+        std::string lines;
+        int line;
+    } cases[] = {
+        {"default movie_list=../../victim.sh\r\n", 1},
+        {"#\r\ndefault image1_list=" + victim + "\r\n", 2},
+        {"default movie_list=list_video message1_list=link\r\n", 1},
+    };
+    std::filesystem::create_symlink(victim, home.file("programs/shop/link"));
+    const std::vector<std::vector<std::string>> commands = {
+        {"program", "save", "shop"},
+        {"program", "slot", "shop", "add", "08:00:00", "09:00:00"},
+        {"program", "weekly", "shop", "0111110"},
+        {"program", "show", "shop"},
+    };
+    for (const auto& c : cases) {
+        home.write("programs/shop/slist", c.lines);
+        for (const auto& command : commands) {
+            const Outcome outcome = run(command);
+            EXPECT_EQ(outcome.status, 4) << c.lines << command[1];
+            EXPECT_NE(outcome.err.find(slist + " line " + std::to_string(c.line) + ": "),
+                      std::string::npos)
+                << outcome.err;
+            EXPECT_EQ(TempFolder::read(victim), script) << c.lines << command[1];
+            EXPECT_EQ(read("slist"), c.lines) << command[1];
+        }
+    }
+}
+
 } // namespace
