@@ -40,6 +40,9 @@ public:
     ScheduleModel& Schedule() { return schedule_; }
 
     OpenResult OpenProgram(const std::string& name);
+    // No program open any more: the schedule is closed and nothing of the
+    // old program is saved by mistake.
+    void CloseProgram();
     // Reads a program for showing it: nothing is created or written. False
     // when there is no such folder.
     bool InspectProgram(const std::string& name);

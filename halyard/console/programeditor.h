@@ -53,7 +53,10 @@ public:
     bool ProgramOpen() const { return !document_->ProgramName().empty(); }
 
     // Opens a group's program; false (after its message) when it cannot.
+    // A program whose folder is gone leaves no program open.
     bool OpenProgram(const QString& name);
+    // No program open: the schedule area waits for a group again.
+    void CloseProgram();
     // Order lists and the schedule, without a question.
     void SaveProgram();
     // The Save button: also the weekly days, then "Save OK!".
@@ -89,6 +92,7 @@ public:
 
 signals:
     void programOpened(const QString& name);
+    void programClosed();
     // The group's folder is gone; the window deletes the group.
     void programMissing(const QString& name);
     // A slot's start and end as "HH:MM:SS".
