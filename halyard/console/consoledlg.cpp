@@ -490,6 +490,7 @@ void CConsoleDlg::Initialize()
     CConsoleModel::Hooks hooks;
     hooks.saveProgram = [this] {
         editor_->SaveProgram();
+        editor_->Document().SetProgramChanged(false);
         return true;
     };
     hooks.setEventPara = [this](bool eventSlots) {
@@ -614,8 +615,8 @@ void CConsoleDlg::onGroupChanged(const QString& group)
         return;
     }
     editor_->SaveProgram();
+    editor_->Document().SetProgramChanged(false);
     model_.GroupSelected(group);
-    editor_->Document().SetInstantMessage(false);
     updatingBoxes_ = true;
     modeBox_->setCurrentIndex(0);
     if (model_.EventModeOn() && slotTabs_->count() == 0) {
@@ -631,7 +632,7 @@ void CConsoleDlg::onGroupChanged(const QString& group)
 void CConsoleDlg::openProgram(const QString& name)
 {
     if (!name.isEmpty()) {
-        editor_->OpenProgram(name);
+        editor_->ActivateProgram(name);
     }
 }
 
@@ -699,8 +700,8 @@ void CConsoleDlg::onModeChanged(int index)
     if (updatingBoxes_ || index < 0) {
         return;
     }
-    editor_->Document().SetInstantMessage(index == 1);
-    // The window shows the new mode before its message does.
+    // The group's activation takes the mode from the box; the window shows
+    // the new mode before its message does.
     model_.SwitchMode(index, groupBox_->currentText(), [this] { showGroupState(); });
 }
 

@@ -259,7 +259,33 @@ bool ProgramEditor::OpenProgram(const QString& name)
         button->setEnabled(static_cast<bool>(runEventDialog));
     }
     ShowLists(document_->InstantMessage());
+    loadedEventMode_ = timeline_->Model().EventMode();
     emit programOpened(name);
+    return true;
+}
+
+bool ProgramEditor::ActivateProgram(const QString& name)
+{
+    AskSaveProgram();
+    ScheduleModel& model = timeline_->Model();
+    const bool same = ProgramOpen() && document_->ProgramName() == name.toStdString();
+    if (!same) {
+        keptSlot_ = -1;
+    } else if (!document_->InstantMessage()) {
+        keptSlot_ = model.bDefaultMarked ? -1 : model.nSelected;
+        keptEventMode_ = loadedEventMode_;
+    }
+    const bool instant = modeBox_->currentIndex() == 1;
+    document_->SetInstantMessage(instant);
+    if (!OpenProgram(name)) {
+        keptSlot_ = -1;
+        return false;
+    }
+    if (!instant && keptSlot_ >= 0 && keptSlot_ < model.GetSlotCount() &&
+        model.EventMode() == keptEventMode_) {
+        selectSlot(keptSlot_);
+        showSlotTimes(keptSlot_);
+    }
     return true;
 }
 
@@ -492,6 +518,13 @@ void ProgramEditor::RefillEventBox()
 
 void ProgramEditor::onSlotAdded(int index)
 {
+    selectSlot(index);
+    document_->SetProgramChanged(true);
+    showSlotTimes(index);
+}
+
+void ProgramEditor::selectSlot(int index)
+{
     ScheduleModel& model = timeline_->Model();
     for (int i = 0; i < model.GetSlotCount(); ++i) {
         model.GetSlot(i)->bSelected = i == index;
@@ -500,8 +533,6 @@ void ProgramEditor::onSlotAdded(int index)
     model.bDefaultMarked = false;
     model.OutLists(index, -1, false);
     timeline_->update();
-    document_->SetProgramChanged(true);
-    showSlotTimes(index);
 }
 
 void ProgramEditor::onTimelineClicked()

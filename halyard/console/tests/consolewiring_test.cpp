@@ -3,6 +3,7 @@
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/schedule/cdspweekly.h"
 #include "corvane/schedule/cschedule.h"
+#include "corvane/textpic/cmovetxt.h"
 #include "halyard/console/clientpanel.h"
 #include "halyard/console/cmedialist.h"
 #include "halyard/console/consoledlg.h"
@@ -534,6 +535,58 @@ TEST_F(Wiring, TheSettingsDialogsOkShowsClientNamesAgain)
     click(ctrl::Configuration);
     EXPECT_EQ(window.ClientPanel().DisplayMode(), 0);
     EXPECT_EQ(list(ctrl::ClientList)->item(0)->text(), "Screen1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Wiring, BackFromInstantMessagesTheSlotShowsItsListsAgain)
+{
+    twoClips();
+    newGroup("Lobby");
+    // A time slot with a clip, selected and saved.
+    ScheduleModel& schedule = window.Editor().Timeline()->Model();
+    const int slot = schedule.AddSlot(8 * 3600, 9 * 3600, "2", true);
+    ASSERT_EQ(slot, 0);
+    ASSERT_EQ(schedule.nSelected, 0);
+    entries().DropText(halyard::PlayListEntryRules::VideoList, "01061027082758.mpg|");
+    ASSERT_EQ(list(ctrl::VideoList)->count(), 1);
+    // The instant message, selected and played in its preview.
+    auto* mode = qobject_cast<QComboBox*>(window.Control(ctrl::ModeBox));
+    prompts.Clear();
+    mode->setCurrentIndex(1);
+    // The dropped clip was not lost to the reopening: the question saved it.
+    EXPECT_TRUE(prompts.Saw("The program has been changed.Would you like to save it?"));
+    EXPECT_NE(home.read("programs/Lobby/video080000").find("01061027082758.mpg"),
+              std::string::npos);
+    window.Library().ShowView(halyard::MediaLibraryStore::Message);
+    QImage message(300, 60, QImage::Format_RGB32);
+    message.fill(Qt::red);
+    ASSERT_TRUE(
+        message.save(QString::fromStdString(home.file("media_db/txt/03061027082758.jpg")), "JPG"));
+    ScheduleModel& im = window.Editor().Timeline()->Model();
+    ListCmd* entry = im.NewRecord(halyard::PlayListEntryRules::MessageList, -1);
+    ASSERT_NE(entry, nullptr);
+    *entry =
+        halyard::PlayListEntryRules::MessageEntry("03061027082758.jpg", {0, 700, 1024, 60}, true);
+    im.OutLists(-1, -1, false);
+    list(ctrl::MessageList)->setCurrentRow(0);
+    auto* preview = window.findChild<corvane::CMoveTxt*>(QStringLiteral("messagePreview"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_FALSE(preview->Picture().isNull());
+    click(ctrl::Play);
+    ASSERT_TRUE(preview->Running());
+
+    mode->setCurrentIndex(0);
+    EXPECT_EQ(schedule.nSelected, 0);
+    ASSERT_EQ(list(ctrl::VideoList)->count(), 1);
+    EXPECT_EQ(list(ctrl::VideoList)->item(0)->text(), "01061027082758.mpg");
+    EXPECT_TRUE(list(ctrl::VideoList)->isVisible());
+    // The instant message is gone from the preview and nothing plays on.
+    EXPECT_TRUE(preview->Picture().isNull());
+    EXPECT_FALSE(preview->Running());
+    EXPECT_TRUE(window.Control(ctrl::Play)->isEnabled());
 }
 
 } // namespace
