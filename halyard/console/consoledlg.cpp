@@ -229,8 +229,14 @@ void CConsoleDlg::buildUi()
 
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
-    top->addWidget(buildClientPanel(), 4);
-    top->addWidget(buildLibrary(), 6);
+    // The two panels share the row by their stretch alone: what a panel
+    // shows (the entry settings, a long status line) never moves the seam.
+    for (auto [panel, stretch] : {std::pair{buildClientPanel(), 4}, std::pair{buildLibrary(), 6}}) {
+        QSizePolicy policy = panel->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        panel->setSizePolicy(policy);
+        top->addWidget(panel, stretch);
+    }
     bodyLayout->addLayout(top, 5);
     bodyLayout->addWidget(buildSchedule(), 2);
     bodyLayout->addWidget(buildProgramArea(), 4);

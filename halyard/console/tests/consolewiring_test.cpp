@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMediaPlayer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTcpServer>
@@ -587,6 +588,55 @@ TEST_F(Wiring, BackFromInstantMessagesTheSlotShowsItsListsAgain)
     EXPECT_TRUE(preview->Picture().isNull());
     EXPECT_FALSE(preview->Running());
     EXPECT_TRUE(window.Control(ctrl::Play)->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Wiring, ThePanelsKeepTheirSizes)
+{
+    twoClips();
+    newGroup("Lobby");
+    QCoreApplication::processEvents();
+    QWidget* clients = window.findChild<QWidget*>(QStringLiteral("clientPanel"));
+    QWidget* library = window.findChild<QWidget*>(QStringLiteral("libraryPanel"));
+    const int clientWidth = clients->width();
+    const int libraryWidth = library->width();
+    // The row is shared four to six.
+    EXPECT_NEAR(clientWidth * 6.0 / libraryWidth, 4.0, 0.1);
+    entries().DropText(halyard::PlayListEntryRules::VideoList, "01061027082758.mpg|");
+    list(ctrl::VideoList)->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    for (const char* name : {"clientList", "libraryPanel"}) {
+        list(ctrl::ClientList)->addItem(QString(300, QLatin1Char('x'))); // a long status line
+        window.findChild<QWidget*>(QLatin1String(name))->updateGeometry();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clients->width(), clientWidth);
+    EXPECT_EQ(library->width(), libraryWidth);
+}
+
+TEST_F(Wiring, AClipEntryClaimsNoLengthAndALibraryClickStopsItsPreview)
+{
+    twoClips();
+    newGroup("Lobby");
+    entries().DropText(halyard::PlayListEntryRules::VideoList, "01061027082758.mpg|");
+    list(ctrl::VideoList)->setCurrentRow(0);
+    // The library holds no length for its clips: no "Duration: 0 Sec".
+    EXPECT_EQ(qobject_cast<QLabel*>(window.Control(ctrl::VideoDuration))->text(), "");
+    EXPECT_EQ(qobject_cast<QLabel*>(window.Control(ctrl::VideoType))->text(), "mpeg1");
+
+    click(ctrl::Play);
+    ASSERT_FALSE(entries().Player()->source().isEmpty());
+    ASSERT_TRUE(window.Control(ctrl::Pause)->isEnabled());
+    auto* library = window.Library().List();
+    const QRect row = library->visualItemRect(library->topLevelItem(1));
+    QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_TRUE(entries().Player()->source().isEmpty());
+    EXPECT_TRUE(window.Control(ctrl::Play)->isEnabled());
+    EXPECT_FALSE(window.Control(ctrl::Pause)->isEnabled());
+    EXPECT_TRUE(list(ctrl::VideoList)->selectedItems().isEmpty());
 }
 
 } // namespace
