@@ -247,9 +247,10 @@ bool ProgramEditor::OpenProgram(const QString& name)
         break;
     }
     timeline_->setEnabled(true);
-    timeline_->setToolTip(tr("The schedule of %1: click a slot to show its play-lists, drag "
-                             "on the free time to add one")
-                              .arg(name));
+    timeline_->setToolTip(
+        tr("The schedule of %1: click a slot to show its play-lists, right-click to add, "
+           "edit or delete a slot")
+            .arg(name));
     weekly_->ResetWeekDisp(timeline_->Model().strWeekly, true);
     weekly_->setEnabled(!document_->InstantMessage());
     clock_->setChecked(document_->ClockChecked());
