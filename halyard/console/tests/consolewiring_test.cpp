@@ -450,6 +450,10 @@ TEST_F(Wiring, ANewWorkspaceRootReloadsTheLibrary)
     click(ctrl::Configuration);
     ASSERT_TRUE(op.Done());
     ASSERT_EQ(config.EffectiveRoot(), otherRoot);
+    // The old workspace's group was not looked for in the new one.
+    EXPECT_FALSE(prompts.Saw("The program is not exist"));
+    EXPECT_EQ(home.read("Group.dsp"), "Lobby\r\n");
+    EXPECT_TRUE(fs::exists(home.file("programs/Lobby/slist")));
 
     // The library reads and writes the new workspace.
     halyard::CMediaLibrary& library = window.Library();
