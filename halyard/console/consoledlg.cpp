@@ -597,8 +597,9 @@ void CConsoleDlg::setInitialState()
 void CConsoleDlg::showGroupState()
 {
     const bool eventSlots = model_.EventSlots();
-    Control(ctrl::ModeBox)->setVisible(!eventSlots);
-    Control(ctrl::Clock)->setVisible(!eventSlots);
+    // Without a group (its program folder was gone) there is no mode to choose.
+    Control(ctrl::ModeBox)->setVisible(!eventSlots && model_.GroupOpen());
+    Control(ctrl::Clock)->setVisible(!eventSlots && model_.GroupOpen());
     for (int id : {ctrl::Timeline, ctrl::Weekly, ctrl::HourRuler}) {
         Control(id)->setVisible(!eventSlots);
     }

@@ -405,6 +405,7 @@ TEST_F(Wiring, AGroupWithoutItsProgramFolderIsDeletedAndNothingStaysOpen)
     EXPECT_FALSE(window.Control(ctrl::AddClient)->isEnabled());
     EXPECT_TRUE(window.Control(ctrl::Update)->isHidden());
     EXPECT_EQ(window.Control(ctrl::Timeline)->toolTip(), "Select a group to open its schedule");
+    EXPECT_FALSE(window.Control(ctrl::ModeBox)->isVisible());
     for (int id : {ctrl::VideoList, ctrl::PictureList, ctrl::MessageList}) {
         EXPECT_FALSE(list(id)->isVisible()) << id;
     }
