@@ -126,7 +126,17 @@ void CMoveTxt::paintEvent(QPaintEvent*)
         painter.drawImage(QRect(x_, 0, width(), height()), picture_);
         painter.drawImage(QRect(x_ - width(), 0, width(), height()), picture_);
     } else if (kind_ == QLatin1String("txt")) {
-        painter.drawImage(QPoint(0, 0), picture_, QRect(0, 16, 250, 60));
+        const QRect band(0, 16, 250, 60);
+        if (height() >= band.height()) {
+            painter.drawImage(QPoint(0, 0), picture_, band);
+        } else {
+            // A strip lower than the band would cut the text: the whole
+            // picture, scaled down to the strip's height, proportions kept.
+            const qreal scale = qreal(height()) / qMax(1, picture_.height());
+            const QSizeF size(picture_.width() * scale, picture_.height() * scale);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, 0), size), picture_);
+        }
     } else {
         painter.drawImage(rect(), picture_);
     }

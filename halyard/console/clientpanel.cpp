@@ -136,6 +136,11 @@ void CClientPanel::ListGroups()
     groups_.ListGroup(groupBox_);
     groupBox_->setCurrentIndex(-1);
     filling_ = false;
+    // No group selected: no clients to show or add to.
+    currentGroup_.clear();
+    clients_->clear();
+    addClient_->setEnabled(false);
+    updateClientButtons();
 }
 
 void CClientPanel::onGroupIndexChanged(int index)
@@ -147,6 +152,14 @@ void CClientPanel::onGroupIndexChanged(int index)
     groups_.ListClients(text(groupBox_->itemText(index)), clients_, 0);
     currentGroup_ = groupBox_->itemText(index);
     emit groupChosen(currentGroup_);
+}
+
+void CClientPanel::SelectShownGroup()
+{
+    const int index = groupBox_->currentIndex();
+    if (index >= 0) {
+        onGroupIndexChanged(index);
+    }
 }
 
 void CClientPanel::ActivateGroup(const QString& group)
@@ -392,12 +405,18 @@ void CClientPanel::DeleteGroup()
     if (!corvane::Prompts::AskOkCancel(tr("Delete this group !?"), tr("Delete Group"))) {
         return;
     }
+    RemoveGroup(group);
+}
+
+void CClientPanel::RemoveGroup(const QString& group)
+{
     actions_.SetRoot(root());
     actions_.DeleteGroup(text(group));
     filling_ = true;
-    groupBox_->removeItem(groupBox_->currentIndex());
+    groupBox_->removeItem(groupBox_->findText(group, Qt::MatchExactly | Qt::MatchCaseSensitive));
     groupBox_->setCurrentIndex(-1);
     filling_ = false;
+    currentGroup_.clear();
     clients_->clear();
     addClient_->setEnabled(false);
     delClient_->setEnabled(false);

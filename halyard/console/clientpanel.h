@@ -55,6 +55,12 @@ public:
     void ClientConfig();
     void ShowInformation();
     void DeleteGroup();
+    // The group whose program folder is gone: deleted as DeleteGroup does,
+    // without its question.
+    void RemoveGroup(const QString& group);
+    // The group selection step for the group the box shows (the settings
+    // dialog runs it): the list shows names again.
+    void SelectShownGroup();
     void ClientLog();
     void GroupLogReports();
 

@@ -26,6 +26,7 @@
 #include "halyard/shell/configsettings.h"
 #include "tessel/config/consoleconfig.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -40,6 +41,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -165,20 +167,33 @@ CConsoleDlg::CConsoleDlg(tessel::CConsoleConfig& config, QWidget* parent)
     CConsoleModel::Hooks hooks;
     hooks.activateGroup = [this](const QString& group) { clientPanel_->ActivateGroup(group); };
     model_.SetHooks(std::move(hooks));
-    // The Delete key deletes library rows while the library has the focus.
-    connect(this, &CConsoleDlg::deleteRequested, library_, [this] {
-        if (library_->List()->hasFocus()) {
-            library_->OnDelete();
-        }
-    });
     // A library row clicked: the play-lists lose their selection.
-    connect(library_, &CMediaLibrary::libraryRowClicked, this, [this] {
+    connect(library_, &CMediaLibrary::libraryRowClicked, this,
+            [this] { takeDeleteTarget(CConsoleModel::DeleteTarget::Library); });
+    // Moving to a list by keyboard makes it the Delete key's target as a click does.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == nullptr || now->window() != this) {
+            return;
+        }
+        if (now == library_->List() || now == library_->List()->viewport()) {
+            takeDeleteTarget(CConsoleModel::DeleteTarget::Library);
+        }
         for (int id : {ctrl::VideoList, ctrl::PictureList, ctrl::MessageList}) {
-            if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
-                list->clearSelection();
+            auto* list = qobject_cast<QListWidget*>(Control(id));
+            if (list != nullptr && (now == list || now == list->viewport())) {
+                takeDeleteTarget(CConsoleModel::DeleteTarget::PlayList);
             }
         }
     });
+}
+
+void CConsoleDlg::takeDeleteTarget(CConsoleModel::DeleteTarget target)
+{
+    model_.SetDeleteTarget(target);
+    if (target == CConsoleModel::DeleteTarget::Library && entries_ != nullptr) {
+        // The play-lists lose their selection; their entry is no longer the target.
+        entries_->ClearSelection();
+    }
 }
 
 CConsoleDlg::~CConsoleDlg()
@@ -214,8 +229,14 @@ void CConsoleDlg::buildUi()
 
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
-    top->addWidget(buildClientPanel(), 4);
-    top->addWidget(buildLibrary(), 6);
+    // The two panels share the row by their stretch alone: what a panel
+    // shows (the entry settings, a long status line) never moves the seam.
+    for (auto [panel, stretch] : {std::pair{buildClientPanel(), 4}, std::pair{buildLibrary(), 6}}) {
+        QSizePolicy policy = panel->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        panel->setSizePolicy(policy);
+        top->addWidget(panel, stretch);
+    }
     bodyLayout->addLayout(top, 5);
     bodyLayout->addWidget(buildSchedule(), 2);
     bodyLayout->addWidget(buildProgramArea(), 4);
@@ -364,30 +385,22 @@ QWidget* CConsoleDlg::buildSchedule()
     connect(modeBox_, &QComboBox::currentIndexChanged, this, &CConsoleDlg::onModeChanged);
     connect(slotTabs_, &QTabBar::currentChanged, this, &CConsoleDlg::onSlotTabChanged);
     connect(editor_, &ProgramEditor::programOpened, this, &CConsoleDlg::onProgramOpened);
-    connect(editor_, &ProgramEditor::timelineClicked, this, [this] {
-        if (editor_->ProgramOpen()) {
-            Control(ctrl::SaveInactive)->hide();
-            Control(ctrl::Save)->show();
-        }
-    });
+    connect(editor_, &ProgramEditor::timelineClicked, this, &CConsoleDlg::showActiveSave);
     connect(editor_, &ProgramEditor::slotTimesShown, this,
             [this](const QString& start, const QString& end) {
                 findChild<QLabel*>(QStringLiteral("startTimeValue"))->setText(start);
                 findChild<QLabel*>(QStringLiteral("endTimeValue"))->setText(end);
             });
-    connect(editor_, &ProgramEditor::programMissing, this, [this](const QString& name) {
-        model_.Groups().DelDspGroup(name.toStdString());
-        const int index = groupBox_->findText(name);
-        if (index >= 0) {
-            updatingBoxes_ = true;
-            groupBox_->removeItem(index);
-            updatingBoxes_ = false;
-        }
-    });
+    // A group whose program folder is gone is deleted with it.
+    connect(editor_, &ProgramEditor::programMissing, clientPanel_, &CClientPanel::RemoveGroup);
+    connect(editor_, &ProgramEditor::programClosed, this, &CConsoleDlg::onProgramClosed);
     connect(editor_, &ProgramEditor::groupsChanged, this, [this](int index) {
-        updatingBoxes_ = true;
-        model_.Groups().ListGroup(groupBox_);
-        updatingBoxes_ = false;
+        // Listed quietly; selecting the entry then runs the group selection.
+        {
+            const QSignalBlocker quiet(groupBox_);
+            model_.Groups().ListGroup(groupBox_);
+            groupBox_->setCurrentIndex(-1);
+        }
         groupBox_->setCurrentIndex(index);
     });
     connect(editor_, &ProgramEditor::activateGroup, this, &CConsoleDlg::openProgram);
@@ -483,6 +496,7 @@ void CConsoleDlg::Initialize()
     CConsoleModel::Hooks hooks;
     hooks.saveProgram = [this] {
         editor_->SaveProgram();
+        editor_->Document().SetProgramChanged(false);
         return true;
     };
     hooks.setEventPara = [this](bool eventSlots) {
@@ -498,12 +512,17 @@ void CConsoleDlg::Initialize()
     // buttons the event dialogs.
     editor_->UseDialogs();
     if (auto* newGroup = qobject_cast<QAbstractButton*>(Control(ctrl::NewGroup))) {
-        connect(newGroup, &QAbstractButton::clicked, this,
-                [this] { editor_->ProgramSetup(1, -1, QString()); });
+        connect(newGroup, &QAbstractButton::clicked, this, [this] {
+            if (editor_->ProgramSetup(1, -1, QString())) {
+                showActiveSave();
+            }
+        });
     }
     if (auto* editGroup = qobject_cast<QAbstractButton*>(Control(ctrl::EditGroup))) {
         connect(editGroup, &QAbstractButton::clicked, this, [this] {
-            editor_->ProgramSetup(2, groupBox_->currentIndex(), groupBox_->currentText());
+            if (editor_->ProgramSetup(2, groupBox_->currentIndex(), groupBox_->currentText())) {
+                showActiveSave();
+            }
         });
     }
 
@@ -524,18 +543,25 @@ void CConsoleDlg::Initialize()
     library_->InstallDropTarget(this);
     library_->Load(start_.root);
     entries_->Attach(*editor_, *library_, this);
-    connect(entries_, &PlayListEntries::edited, this, [this] {
-        Control(ctrl::SaveInactive)->hide();
-        Control(ctrl::Save)->show();
-    });
+    connect(entries_, &PlayListEntries::edited, this, &CConsoleDlg::showActiveSave);
     connect(entries_, &PlayListEntries::entrySelected, this,
             [this] { panels_->setCurrentWidget(entries_); });
-    connect(this, &CConsoleDlg::deleteRequested, entries_, &PlayListEntries::OnDeleteKey);
+    connect(entries_, &PlayListEntries::entrySelected, this,
+            [this] { takeDeleteTarget(CConsoleModel::DeleteTarget::PlayList); });
+    hooks.deleteSelected = [this](CConsoleModel::DeleteTarget target) {
+        if (target == CConsoleModel::DeleteTarget::PlayList) {
+            entries_->OnDeleteKey();
+        } else {
+            library_->OnDelete();
+        }
+    };
+    model_.SetHooks(hooks);
     // The previews live in a stage of their own, so their rectangles are
     // relative to it and the window's offsets are 0, 0.
     previewRects_ = model_.Layouts().AllPreviewRects(previewStage_->size());
     ArrangePreviews(0);
     setInitialState();
+    showLibraryInfo();
 }
 
 void CConsoleDlg::ArrangePreviews(int layout)
@@ -571,8 +597,9 @@ void CConsoleDlg::setInitialState()
 void CConsoleDlg::showGroupState()
 {
     const bool eventSlots = model_.EventSlots();
-    Control(ctrl::ModeBox)->setVisible(!eventSlots);
-    Control(ctrl::Clock)->setVisible(!eventSlots);
+    // Without a group (its program folder was gone) there is no mode to choose.
+    Control(ctrl::ModeBox)->setVisible(!eventSlots && model_.GroupOpen());
+    Control(ctrl::Clock)->setVisible(!eventSlots && model_.GroupOpen());
     for (int id : {ctrl::Timeline, ctrl::Weekly, ctrl::HourRuler}) {
         Control(id)->setVisible(!eventSlots);
     }
@@ -584,7 +611,9 @@ void CConsoleDlg::showGroupState()
         Control(id)->setEnabled(model_.GroupOpen() && updateMode);
     }
     Control(ctrl::SlotTabs)->setEnabled(model_.GroupOpen());
-    editor_->ShowLists(!updateMode);
+    if (editor_->ProgramOpen()) {
+        editor_->ShowLists(!updateMode);
+    }
 }
 
 void CConsoleDlg::onGroupChanged(const QString& group)
@@ -593,8 +622,8 @@ void CConsoleDlg::onGroupChanged(const QString& group)
         return;
     }
     editor_->SaveProgram();
+    editor_->Document().SetProgramChanged(false);
     model_.GroupSelected(group);
-    editor_->Document().SetInstantMessage(false);
     updatingBoxes_ = true;
     modeBox_->setCurrentIndex(0);
     if (model_.EventModeOn() && slotTabs_->count() == 0) {
@@ -609,13 +638,34 @@ void CConsoleDlg::onGroupChanged(const QString& group)
 
 void CConsoleDlg::openProgram(const QString& name)
 {
-    // A group whose program folder is gone is the group activation's to handle.
-    std::error_code error;
-    if (name.size() >= 2 &&
-        std::filesystem::is_directory(model_.Config().ProgramsFolder() + "/" + name.toStdString(),
-                                      error)) {
-        editor_->OpenProgram(name);
+    if (!name.isEmpty()) {
+        editor_->ActivateProgram(name);
     }
+}
+
+void CConsoleDlg::showActiveSave()
+{
+    if (editor_->ProgramOpen()) {
+        Control(ctrl::SaveInactive)->hide();
+        Control(ctrl::Save)->show();
+    }
+}
+
+void CConsoleDlg::onProgramClosed()
+{
+    setWindowTitle(QStringLiteral("Vexodesk-") + QLatin1String(kVersion));
+    Control(ctrl::Update)->hide();
+    Control(ctrl::UpdateInactive)->show();
+    Control(ctrl::Save)->hide();
+    Control(ctrl::SaveInactive)->show();
+    Control(ctrl::Save)->setEnabled(false);
+    for (const char* name : {"programInfo0", "programInfo1"}) {
+        if (auto* value = findChild<QLabel*>(QLatin1String(name))) {
+            value->clear();
+        }
+    }
+    panels_->setCurrentIndex(0);
+    entries_->ProgramClosed();
 }
 
 void CConsoleDlg::onProgramOpened(const QString& name)
@@ -641,6 +691,8 @@ void CConsoleDlg::onProgramOpened(const QString& name)
 void CConsoleDlg::onGroupDeleted()
 {
     // No program is open any more.
+    editor_->CloseProgram();
+    model_.GroupSelected(QString());
     model_.SetProgramChanged(false);
     for (int id : {ctrl::VideoList, ctrl::PictureList, ctrl::MessageList}) {
         Control(id)->parentWidget()->hide();
@@ -655,8 +707,8 @@ void CConsoleDlg::onModeChanged(int index)
     if (updatingBoxes_ || index < 0) {
         return;
     }
-    editor_->Document().SetInstantMessage(index == 1);
-    // The window shows the new mode before its message does.
+    // The group's activation takes the mode from the box; the window shows
+    // the new mode before its message does.
     model_.SwitchMode(index, groupBox_->currentText(), [this] { showGroupState(); });
 }
 
@@ -685,13 +737,14 @@ void CConsoleDlg::onConfiguration()
     CConfig::Hooks hooks;
     hooks.groupName = [this] { return groupBox_->currentText(); };
     hooks.groups = &model_.Groups();
-    hooks.libraryChanged = [this] {
-        if (auto* total = findChild<QLabel*>(QStringLiteral("programInfo3"))) {
-            total->setText(QStringLiteral("0"));
-            total->setText(QString::number(ConfigSettings::LibrarySize(config_.MediaFolder())));
+    hooks.libraryChanged = [this] { showLibraryInfo(); };
+    hooks.selectGroup = [this] {
+        // With another root the group box is emptied and read again below;
+        // its groups are not the new workspace's.
+        if (QString::fromStdString(config_.EffectiveRoot()) == start_.root) {
+            clientPanel_->SelectShownGroup();
         }
     };
-    hooks.selectGroup = [this] { onGroupChanged(groupBox_->currentText()); };
     CConfig dialog(config_, std::move(hooks), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -706,16 +759,32 @@ void CConsoleDlg::onConfiguration()
     }
     tessel::CConsoleConfig::EnsureWorkspace(config_.EffectiveRoot());
     start_.root = root;
+    // Nothing of the old workspace stays open.
+    editor_->CloseProgram();
     updatingBoxes_ = true;
     groupBox_->clear();
     model_.Groups().CloseGroup();
     model_.Groups().SetFileName(config_.EffectiveRoot() + "Group.dsp");
     model_.Groups().LoadFromFile();
-    model_.Groups().ListGroup(groupBox_);
-    groupBox_->setCurrentIndex(-1);
+    clientPanel_->ListGroups();
     updatingBoxes_ = false;
     model_.GroupSelected(QString());
+    for (int id : {ctrl::ViewVideos, ctrl::ViewPictures, ctrl::ViewMessages}) {
+        Control(id)->show();
+    }
+    library_->Load(root);
+    showLibraryInfo();
     showGroupState();
+}
+
+void CConsoleDlg::showLibraryInfo()
+{
+    if (auto* folder = findChild<QLabel*>(QStringLiteral("programInfo2"))) {
+        folder->setText(QString::fromStdString(config_.MediaFolder()));
+    }
+    if (auto* total = findChild<QLabel*>(QStringLiteral("programInfo3"))) {
+        total->setText(QString::number(ConfigSettings::LibrarySize(config_.MediaFolder())));
+    }
 }
 
 void CConsoleDlg::onQuit()

@@ -79,6 +79,10 @@ private:
     void showGroupState();
     void openProgram(const QString& name);
     void onProgramOpened(const QString& name);
+    void onProgramClosed();
+    void showActiveSave();
+    void takeDeleteTarget(CConsoleModel::DeleteTarget target);
+    void showLibraryInfo();
 
     CConsoleModel model_;
     tessel::CConsoleConfig& config_;

@@ -187,7 +187,7 @@ bool CConsoleModel::ConfirmClose()
 void CConsoleModel::DeleteSelected()
 {
     if (hooks_.deleteSelected) {
-        hooks_.deleteSelected();
+        hooks_.deleteSelected(deleteTarget_);
     }
 }
 

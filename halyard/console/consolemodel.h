@@ -32,13 +32,20 @@ public:
         InstantMessage = 1
     };
 
+    // Which list the Delete key acts on: the one clicked or moved to last.
+    enum class DeleteTarget
+    {
+        Library,
+        PlayList
+    };
+
     // Work that belongs to the panels and editors built on this window.
     struct Hooks
     {
         std::function<bool()> saveProgram;                 // save the open program
         std::function<void(const QString&)> activateGroup; // open a group's program
         std::function<void(bool eventSlots)> setEventPara; // schedule: time or event slots
-        std::function<void()> deleteSelected;              // the Delete key's command
+        std::function<void(DeleteTarget)> deleteSelected;  // the Delete key's command
     };
 
     // Items of the mode box, index 0 and 1.
@@ -104,7 +111,10 @@ public:
     // Before Configuration: the save question when the program changed.
     void OfferSave();
 
+    // The Delete key: deletes in the one list that is its target.
     void DeleteSelected();
+    DeleteTarget CurrentDeleteTarget() const { return deleteTarget_; }
+    void SetDeleteTarget(DeleteTarget target) { deleteTarget_ = target; }
 
 private:
     void writeMessageMode(Mode mode);
@@ -120,6 +130,7 @@ private:
     bool eventSlots_ = false;
     bool programChanged_ = false;
     bool serverRunning_ = false;
+    DeleteTarget deleteTarget_ = DeleteTarget::Library;
     QString currentGroup_;
 };
 

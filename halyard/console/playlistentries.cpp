@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMediaPlayer>
 #include <QMimeData>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
@@ -71,7 +72,8 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     video->addWidget(Caption(tr("Duration:")), 0, 2);
     duration_ = corvane::MakeNumbered<QLabel>(ctrl::VideoDuration, "videoDuration");
     video->addWidget(duration_, 0, 3);
-    video->addWidget(Caption(tr("Sec")), 0, 4);
+    durationUnit_ = Caption(tr("Sec"));
+    video->addWidget(durationUnit_, 0, 4);
     video->addWidget(Caption(tr("Repeat:")), 1, 0);
     videoRepeat_ = numberField(ctrl::VideoRepeat, "videoRepeat");
     video->addWidget(videoRepeat_, 1, 1);
@@ -273,6 +275,7 @@ void PlayListEntries::Attach(ProgramEditor& editor, CMediaLibrary& library, QWid
 {
     editor_ = &editor;
     library_ = &library;
+    window_ = window;
     model_ = std::make_unique<PlayListEntryModel>(editor.Document(), library.Store());
     for (int list = 0; list < 3; ++list) {
         QListWidget* box = editor.List(list);
@@ -313,6 +316,11 @@ void PlayListEntries::Attach(ProgramEditor& editor, CMediaLibrary& library, QWid
                 box->setEnabled(true);
             }
         }
+        // Nothing of the program shown before (an instant message, say)
+        // stays in the previews or plays on.
+        OnPause();
+        clearPreviews();
+        fromLibrary_ = false;
         for (QAbstractButton* button : buttons) {
             button->setEnabled(button != pause_);
         }
@@ -326,6 +334,62 @@ void PlayListEntries::Attach(ProgramEditor& editor, CMediaLibrary& library, QWid
         model_->ClearSelection();
     });
     connect(&library, &CMediaLibrary::viewChanged, this, [this] { UpdatePreviews(); });
+    // A change of the library's selection stops the video preview.
+    connect(library.List(), &QTreeWidget::itemSelectionChanged, this, [this] { stopVideo(); });
+}
+
+void PlayListEntries::ClearSelection()
+{
+    if (model_) {
+        model_->ClearSelection();
+    }
+    for (QListWidget* box : lists_) {
+        if (box != nullptr) {
+            box->clearSelection();
+        }
+    }
+}
+
+void PlayListEntries::ProgramClosed()
+{
+    ClearSelection();
+    OnPause();
+    clearPreviews();
+    fromLibrary_ = false;
+    selectedMedia_.clear();
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->property("ctrlId").isValid()) {
+            widget->setEnabled(false);
+        }
+    }
+    for (int id : {ctrl::MoveUp, ctrl::DeleteEntry, ctrl::MoveDown, ctrl::Play, ctrl::Pause}) {
+        if (QWidget* button = window_ ? findControl(window_, id) : nullptr) {
+            button->setEnabled(false);
+        }
+    }
+}
+
+void PlayListEntries::clearPreviews()
+{
+    if (picturePreview_) {
+        picturePreview_->delImg();
+    }
+    if (messagePreview_) {
+        messagePreview_->Stop();
+        messagePreview_->delImg();
+    }
+}
+
+void PlayListEntries::stopVideo()
+{
+    if (player_ == nullptr || player_->source().isEmpty()) {
+        return;
+    }
+    closePlayer();
+    if (play_ != nullptr && pause_ != nullptr) {
+        play_->setEnabled(true);
+        pause_->setEnabled(false);
+    }
 }
 
 int PlayListEntries::listOf(QObject* viewport) const
@@ -491,6 +555,7 @@ void PlayListEntries::fill(const PlayListEntryModel::Settings& settings)
         videoRepeat_->setText(QString::fromStdString(settings.repeat));
         type_->setText(QString::fromStdString(settings.type));
         duration_->setText(QString::fromStdString(settings.duration));
+        durationUnit_->setVisible(!settings.duration.empty());
         full_->setChecked(settings.fullScreen);
         break;
     }

@@ -58,6 +58,11 @@ public:
     void OnPause();
     // Layout 8 shows only the preview of the library's view.
     void UpdatePreviews();
+    // The play-lists lose their selection (the library is the Delete key's
+    // target now).
+    void ClearSelection();
+    // No program open: nothing plays and the previews are empty.
+    void ProgramClosed();
 
 signals:
     // An entry was added, changed, moved or deleted: the active Save button shows.
@@ -73,12 +78,16 @@ private:
     void showPanel(PlayListEntryModel::Panel panel);
     void fill(const PlayListEntryModel::Settings& settings);
     void closePlayer();
+    // The video preview stops; Play and Pause swap back.
+    void stopVideo();
+    void clearPreviews();
     int listOf(QObject* viewport) const;
     bool columnForbids(const QPoint& global) const;
 
     std::unique_ptr<PlayListEntryModel> model_;
     ProgramEditor* editor_ = nullptr;
     CMediaLibrary* library_ = nullptr;
+    QPointer<QWidget> window_;
     std::array<QListWidget*, 3> lists_{};
     std::array<QWidget*, 3> groups_{};
     QPointer<corvane::CMoveTxt> picturePreview_;
@@ -89,6 +98,7 @@ private:
     QMediaPlayer* player_ = nullptr;
     QLabel* type_ = nullptr;
     QLabel* duration_ = nullptr;
+    QLabel* durationUnit_ = nullptr;
     QLineEdit* videoRepeat_ = nullptr;
     QLineEdit* volume_ = nullptr;
     QSlider* slider_ = nullptr;

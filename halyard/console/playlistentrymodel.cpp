@@ -239,7 +239,12 @@ std::optional<PlayListEntryModel::Settings> PlayListEntryModel::Select(List list
     settings.volume = param(*entry, "v", "50");
     settings.repeat = param(*entry, "l", "1");
     settings.type = param(*entry, "t", "");
+    // The library keeps no length of a clip: a "0" there is no duration, and
+    // the field stays empty rather than claim one.
     settings.duration = param(*entry, "p", "0");
+    if (settings.duration == "0") {
+        settings.duration.clear();
+    }
     settings.fullScreen = param(*entry, "z", "1") == "1";
     return settings;
 }

@@ -151,6 +151,15 @@ ProgramDocument::OpenResult ProgramDocument::OpenProgram(const std::string& name
     return OpenResult::Opened;
 }
 
+void ProgramDocument::CloseProgram()
+{
+    name_.clear();
+    config_.SetCurrentProgram({});
+    config_.DeleteProgramMarker();
+    schedule_.CloseSchedule();
+    changed_ = false;
+}
+
 bool ProgramDocument::InspectProgram(const std::string& name)
 {
     std::error_code error;

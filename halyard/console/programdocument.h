@@ -41,6 +41,9 @@ public:
 
     // A name that breaks the rule of a new program's name is Missing.
     OpenResult OpenProgram(const std::string& name);
+    // No program open any more: the schedule is closed and nothing of the
+    // old program is saved by mistake.
+    void CloseProgram();
     // Reads a program for showing it: nothing is created or written. False
     // when there is no such folder or the name breaks that rule.
     bool InspectProgram(const std::string& name);

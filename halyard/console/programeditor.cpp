@@ -75,6 +75,11 @@ public:
     }
 };
 
+QString idleTimelineTip()
+{
+    return ProgramEditor::tr("Select a group to open its schedule");
+}
+
 QString Text(int id)
 {
     return StringTable::Text(id);
@@ -153,7 +158,7 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     layout->addWidget(ruler);
     timeline_ = new CSchedule;
     timeline_->setMinimumHeight(44);
-    timeline_->setToolTip(tr("Select a group to open its schedule"));
+    timeline_->setToolTip(idleTimelineTip());
     layout->addWidget(timeline_, 1);
     weekly_ = new CDspWeekly;
     weekly_->setProperty("ctrlId", ctrl::Weekly);
@@ -231,6 +236,8 @@ bool ProgramEditor::OpenProgram(const QString& name)
     switch (document_->OpenProgram(name.toStdString())) {
     case ProgramDocument::OpenResult::Missing:
         corvane::Prompts::Tell(Text(12));
+        // Whatever was open before is not what the group box names.
+        CloseProgram();
         emit programMissing(name);
         return false;
     case ProgramDocument::OpenResult::MarkerFailed:
@@ -240,6 +247,10 @@ bool ProgramEditor::OpenProgram(const QString& name)
         break;
     }
     timeline_->setEnabled(true);
+    timeline_->setToolTip(
+        tr("The schedule of %1: click a slot to show its play-lists, right-click to add, "
+           "edit or delete a slot")
+            .arg(name));
     weekly_->ResetWeekDisp(timeline_->Model().strWeekly, true);
     weekly_->setEnabled(!document_->InstantMessage());
     clock_->setChecked(document_->ClockChecked());
@@ -249,8 +260,59 @@ bool ProgramEditor::OpenProgram(const QString& name)
         button->setEnabled(static_cast<bool>(runEventDialog));
     }
     ShowLists(document_->InstantMessage());
+    loadedEventMode_ = timeline_->Model().EventMode();
     emit programOpened(name);
     return true;
+}
+
+bool ProgramEditor::ActivateProgram(const QString& name)
+{
+    AskSaveProgram();
+    ScheduleModel& model = timeline_->Model();
+    const bool same = ProgramOpen() && document_->ProgramName() == name.toStdString();
+    if (!same) {
+        keptSlot_ = -1;
+    } else if (!document_->InstantMessage()) {
+        keptSlot_ = model.bDefaultMarked ? -1 : model.nSelected;
+        keptEventMode_ = loadedEventMode_;
+    }
+    const bool instant = modeBox_->currentIndex() == 1;
+    document_->SetInstantMessage(instant);
+    if (!OpenProgram(name)) {
+        keptSlot_ = -1;
+        return false;
+    }
+    if (!instant && keptSlot_ >= 0 && keptSlot_ < model.GetSlotCount() &&
+        model.EventMode() == keptEventMode_) {
+        selectSlot(keptSlot_);
+        showSlotTimes(keptSlot_);
+    }
+    return true;
+}
+
+void ProgramEditor::CloseProgram()
+{
+    const bool wasOpen = ProgramOpen();
+    document_->CloseProgram();
+    timeline_->setEnabled(false);
+    timeline_->setToolTip(idleTimelineTip());
+    timeline_->update();
+    weekly_->setEnabled(false);
+    clock_->setEnabled(false);
+    eventBox_->clear();
+    eventBox_->setEnabled(false);
+    for (QPushButton* button : eventButtons_) {
+        button->setEnabled(false);
+    }
+    for (QListWidget* list : lists_) {
+        if (list != nullptr) {
+            list->clear();
+            list->parentWidget()->hide();
+        }
+    }
+    if (wasOpen) {
+        emit programClosed();
+    }
 }
 
 void ProgramEditor::ShowLists(bool instantMessage)
@@ -349,14 +411,17 @@ bool ProgramEditor::ProgramSetup(int mode, int groupIndex, const QString& groupN
     }
     document_->ComputeRegions();
     if (mode == 1) {
-        ScheduleModel& model = timeline_->Model();
-        model.CloseSchedule();
-        model.InitSchedule(document_->ProgramsFolder(), name);
-        if (groups_ != nullptr && groups_->AddDspGroup(name)) {
-            std::vector<std::string> names;
-            groups_->GetGroups(names);
-            emit groupsChanged(static_cast<int>(names.size()) - 1);
-            OpenProgram(QString::fromStdString(name));
+        // The new program replaces the open one as a whole (document,
+        // schedule, lists, title) before its group is selected, also when
+        // the operator chose to cover a program that exists already and its
+        // group is in the store.
+        OpenProgram(QString::fromStdString(name));
+        if (groups_ != nullptr) {
+            groups_->AddDspGroup(name);
+            const int index = groups_->FindDspGroup(name);
+            if (index >= 0) {
+                emit groupsChanged(index);
+            }
         }
     }
     weekly_->setEnabled(true);
@@ -457,6 +522,13 @@ void ProgramEditor::RefillEventBox()
 
 void ProgramEditor::onSlotAdded(int index)
 {
+    selectSlot(index);
+    document_->SetProgramChanged(true);
+    showSlotTimes(index);
+}
+
+void ProgramEditor::selectSlot(int index)
+{
     ScheduleModel& model = timeline_->Model();
     for (int i = 0; i < model.GetSlotCount(); ++i) {
         model.GetSlot(i)->bSelected = i == index;
@@ -465,8 +537,6 @@ void ProgramEditor::onSlotAdded(int index)
     model.bDefaultMarked = false;
     model.OutLists(index, -1, false);
     timeline_->update();
-    document_->SetProgramChanged(true);
-    showSlotTimes(index);
 }
 
 void ProgramEditor::onTimelineClicked()

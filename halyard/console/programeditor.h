@@ -53,7 +53,15 @@ public:
     bool ProgramOpen() const { return !document_->ProgramName().empty(); }
 
     // Opens a group's program; false (after its message) when it cannot.
+    // A program whose folder is gone leaves no program open.
     bool OpenProgram(const QString& name);
+    // No program open: the schedule area waits for a group again.
+    void CloseProgram();
+    // The group activation's part: the save question when the program
+    // changed, the mode box's mode, then OpenProgram. Opening the same
+    // program again in update mode keeps the time slot it showed (also
+    // across an instant-message spell).
+    bool ActivateProgram(const QString& name);
     // Order lists and the schedule, without a question.
     void SaveProgram();
     // The Save button: also the weekly days, then "Save OK!".
@@ -89,6 +97,7 @@ public:
 
 signals:
     void programOpened(const QString& name);
+    void programClosed();
     // The group's folder is gone; the window deletes the group.
     void programMissing(const QString& name);
     // A slot's start and end as "HH:MM:SS".
@@ -101,6 +110,7 @@ signals:
 
 private:
     void onSlotAdded(int index);
+    void selectSlot(int index);
     void onTimelineClicked();
     void showSlotTimes(int index);
     void onClock(bool checked);
@@ -120,6 +130,9 @@ private:
     std::array<QListWidget*, 3> lists_{};
     QWidget* listsPanel_ = nullptr;
     bool refilling_ = false;
+    int loadedEventMode_ = 0;
+    int keptSlot_ = -1;
+    int keptEventMode_ = 0;
 };
 
 } // namespace halyard

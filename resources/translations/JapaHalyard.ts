@@ -2207,6 +2207,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>Please select the event</source>
         <translation>イベントを選択してください</translation>
     </message>
+    <message>
+        <source>The schedule of %1: click a slot to show its play-lists, right-click to add, edit or delete a slot</source>
+        <translation>%1 のスケジュール：スロットをクリックするとプレイリストを表示、右クリックでスロットを追加・編集・削除します</translation>
+    </message>
 </context>
 <context>
     <name>rs232::CAddIndexDlg</name>

@@ -2207,6 +2207,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Please select the event</source>
         <translation>请选择事件</translation>
     </message>
+    <message>
+        <source>The schedule of %1: click a slot to show its play-lists, right-click to add, edit or delete a slot</source>
+        <translation>%1 的日程：单击时段显示其播放列表，右键单击可添加、编辑或删除时段</translation>
+    </message>
 </context>
 <context>
     <name>rs232::CAddIndexDlg</name>

@@ -2207,6 +2207,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Please select the event</source>
         <translation>請選擇事件</translation>
     </message>
+    <message>
+        <source>The schedule of %1: click a slot to show its play-lists, right-click to add, edit or delete a slot</source>
+        <translation>%1 的排程：按一下時段顯示其播放清單，按右鍵可新增、編輯或刪除時段</translation>
+    </message>
 </context>
 <context>
     <name>rs232::CAddIndexDlg</name>

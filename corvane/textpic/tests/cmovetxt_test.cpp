@@ -128,6 +128,31 @@ TEST(CMoveTxt, TextPicturesShowTheirMiddleUnscaledOthersStretched)
     EXPECT_EQ(QColor(shown.pixel(5, 100)), QColor(Qt::blue));
 }
 
+TEST(CMoveTxt, TextPictureInAStripLowerThanItsBandIsScaledWhole)
+{
+    TempFolder dir;
+    // 60 rows: red on top, blue in the middle, green at the bottom.
+    QImage banded(600, 60, QImage::Format_RGB32);
+    banded.fill(Qt::blue);
+    QPainter painter(&banded);
+    painter.fillRect(0, 0, 600, 20, Qt::red);
+    painter.fillRect(0, 40, 600, 20, Qt::green);
+    painter.end();
+    const QString path = QString::fromStdString(dir.file("message.png"));
+    ASSERT_TRUE(banded.save(path));
+    CMoveTxt preview;
+    preview.resize(300, 20);
+    preview.LoadImageA(path, QStringLiteral("txt"));
+    const QImage shown = preview.grab().toImage();
+    // A third of the size: every band shows, at a third of its height, and
+    // the picture is 200 pixels wide.
+    EXPECT_EQ(QColor(shown.pixel(5, 2)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(5, 10)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(shown.pixel(5, 17)), QColor(Qt::green));
+    EXPECT_EQ(QColor(shown.pixel(190, 17)), QColor(Qt::green));
+    EXPECT_NE(QColor(shown.pixel(210, 17)), QColor(Qt::green));
+}
+
 TEST(CMoveTxt, JpegEncoderIsFoundByMimeType)
 {
     EXPECT_GE(CMoveTxt::GetEncoderClsid(QStringLiteral("image/jpeg")), 0);

@@ -55,6 +55,11 @@ struct ConsoleHome
     }
     ~ConsoleHome() { tessel::ConsoleFolder::SetHome({}); }
     QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    // The program folder of a group; a group without one is deleted when chosen.
+    void program(const QString& name) const
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("programs/") + name));
+    }
     void write(const QString& name, const QByteArray& bytes) const
     {
         QFile out(file(name));
@@ -246,7 +251,7 @@ TEST_F(ConsoleWindow, TheControlTableWholeAndInPlace)
 TEST_F(ConsoleWindow, LaterCommandsAreDisabledAndSayWhatTheyWillDo)
 {
     window.Initialize();
-    // A group chosen brings this window's own controls alive, not the later ones.
+    // A group chosen, but without a program to open: the later ones stay idle.
     auto* groups = control<QComboBox>(ctrl::GroupBox);
     groups->addItem(QStringLiteral("Lobby"));
     groups->setCurrentIndex(0);
@@ -413,7 +418,7 @@ TEST_F(ConsoleWindow, DeleteKeySendsTheDeleteCommandOncePerPress)
     QSignalSpy spy(&window, &halyard::CConsoleDlg::deleteRequested);
     int deleted = 0;
     halyard::CConsoleModel::Hooks hooks;
-    hooks.deleteSelected = [&deleted] { ++deleted; };
+    hooks.deleteSelected = [&deleted](halyard::CConsoleModel::DeleteTarget) { ++deleted; };
     window.Model().SetHooks(hooks);
 
     QTest::keyClick(window.Control(ctrl::ClientList), Qt::Key_Delete);
@@ -442,6 +447,8 @@ TEST_F(ConsoleWindow, ModeSwitchShowsItsMessageAndHidesThePlayListsOfUpdates)
 {
     window.Initialize();
     auto* groups = control<QComboBox>(ctrl::GroupBox);
+    home.program(QStringLiteral("Lobby"));
+    home.program(QStringLiteral("Hall"));
     groups->addItems({QStringLiteral("Lobby"), QStringLiteral("Hall")});
     groups->setCurrentIndex(0);
     auto* mode = control<QComboBox>(ctrl::ModeBox);
@@ -488,6 +495,7 @@ TEST_F(ConsoleWindow, WithoutEventModeTheTabsHaveNoPages)
 {
     window.Initialize();
     auto* groups = control<QComboBox>(ctrl::GroupBox);
+    home.program(QStringLiteral("Lobby"));
     groups->addItem(QStringLiteral("Lobby"));
     groups->setCurrentIndex(0);
     EXPECT_EQ(control<QTabBar>(ctrl::SlotTabs)->count(), 0);
@@ -510,6 +518,7 @@ TEST_F(ConsoleWindow, WithEventModeTheFirstGroupBringsTheSlotTabs)
     auto* tabs = control<QTabBar>(ctrl::SlotTabs);
     EXPECT_EQ(tabs->count(), 0);
     auto* groups = control<QComboBox>(ctrl::GroupBox);
+    home.program(QStringLiteral("Lobby"));
     groups->addItem(QStringLiteral("Lobby"));
     groups->setCurrentIndex(0);
     ASSERT_EQ(tabs->count(), 2);
@@ -534,6 +543,7 @@ TEST_F(ConsoleWindow, WithEventModeTheFirstGroupBringsTheSlotTabs)
     EXPECT_EQ(opened, (QStringList{"Lobby", "Lobby"}));
 
     // Back on time slots a name shorter than two characters opens nothing.
+    home.program(QStringLiteral("A"));
     groups->addItem(QStringLiteral("A"));
     groups->setCurrentIndex(1);
     opened.clear();
@@ -710,6 +720,7 @@ TEST_F(ConsoleWindow, ClientSelectionShowsTheClientDetailsPanel)
     window.Initialize();
     CDspGroup& groups = window.Model().Groups();
     ASSERT_TRUE(groups.AddDspGroup("Lobby"));
+    home.program(QStringLiteral("Lobby"));
     ASSERT_TRUE(groups.AddDspClientToGroup("Lobby", "Front", "127.0.0.5"));
     window.ClientPanel().ListGroups();
     QStringList programs;

@@ -38,15 +38,18 @@ struct Home
 
     std::string path() const { return dir.path().toStdString(); }
     std::string file(const std::string& name) const { return path() + "/" + name; }
-    void write(const std::string& name, const std::string& bytes) const
+    void write(const std::string& name, const std::string& bytes) const { Put(file(name), bytes); }
+    std::string read(const std::string& name) const { return Get(file(name)); }
+    // Any file by its whole path, its folders made.
+    static void Put(const std::string& path, const std::string& bytes)
     {
-        std::filesystem::create_directories(std::filesystem::path(file(name)).parent_path());
-        std::ofstream out(file(name), std::ios::binary);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream out(path, std::ios::binary);
         out << bytes;
     }
-    std::string read(const std::string& name) const
+    static std::string Get(const std::string& path)
     {
-        std::ifstream in(file(name), std::ios::binary);
+        std::ifstream in(path, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();

@@ -241,7 +241,9 @@ TEST_F(Entries, EditsOfThePictureTimeMessageSpeedAndVideoVolume)
     EXPECT_EQ(shown->panel, PlayListEntryModel::Panel::Video);
     EXPECT_EQ(shown->volume, "50");
     EXPECT_EQ(shown->type, "vob");
-    EXPECT_EQ(shown->duration, "0");
+    // The record keeps p=0, but no length is claimed for the clip.
+    EXPECT_EQ(param(0, 0, "p"), "0");
+    EXPECT_EQ(shown->duration, "");
     EXPECT_TRUE(shown->fullScreen);
     prompts.Clear();
     EXPECT_EQ(entries.CheckVolume("150"), 15);
