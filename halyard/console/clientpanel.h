@@ -21,6 +21,8 @@ class CConsoleConfig;
 
 namespace halyard {
 
+class CFleetView;
+
 // The client panel of the main window: the groups, the clients of the
 // selected group or their status lines, and the client commands. The work
 // is CClientActions' and CClientStatus'; the window places the panel and its
@@ -57,6 +59,9 @@ public:
     void DeleteGroup();
     void ClientLog();
     void GroupLogReports();
+    // The fleet watch of every group ("Watch"), with its window.
+    void ToggleWatch(bool on);
+    CFleetView* FleetView() const { return fleetView_; }
 
     // The media library's stored names and the names they came with, for
     // the log reports (BuildMediaNameMap).
@@ -98,6 +103,8 @@ private:
     QPushButton* addClient_ = nullptr;
     QPushButton* delClient_ = nullptr;
     QPushButton* view_ = nullptr;
+    QPushButton* watch_ = nullptr;
+    CFleetView* fleetView_ = nullptr;
     QWidget* details_ = nullptr;
     QLabel* clientIp_ = nullptr;
     QLabel* clientName_ = nullptr;

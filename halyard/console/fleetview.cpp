@@ -1,0 +1,182 @@
+#include "halyard/console/fleetview.h"
+
+#include "halyard/console/fleetmodel.h"
+#include "halyard/console/watchhistory.h"
+#include "halyard/console/watchrunner.h"
+#include "halyard/console/watchsettings.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace halyard {
+
+namespace {
+
+constexpr int kMaxIntervalSeconds = 24 * 60 * 60;
+
+} // namespace
+
+CFleetView::CFleetView(std::string configFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), configFile_(std::move(configFile))
+{
+    setObjectName(QStringLiteral("fleetView"));
+    setWindowTitle(tr("Fleet watch"));
+    resize(820, 420);
+    runner_ = new CWatchRunner(this);
+    model_ = new CFleetModel(this);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(tr("Interval:"), this));
+    interval_ = new QSpinBox(this);
+    interval_->setObjectName(QStringLiteral("watchInterval"));
+    interval_->setRange(CWatchSettings::kMinIntervalSeconds, kMaxIntervalSeconds);
+    interval_->setSuffix(tr(" s"));
+    interval_->setValue(CWatchSettings::LoadInterval(configFile_));
+    top->addWidget(interval_);
+    status_ = new QLabel(tr("Not watching"), this);
+    status_->setObjectName(QStringLiteral("watchStatus"));
+    top->addWidget(status_, 1);
+    layout->addLayout(top);
+
+    tabs_ = new QTabWidget(this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("fleetTable"));
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(CFleetModel::SortRole);
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(CFleetModel::StateColumn, Qt::AscendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->verticalHeader()->hide();
+    tabs_->addTab(table_, tr("Players"));
+    history_ = new QPlainTextEdit(this);
+    history_->setObjectName(QStringLiteral("watchHistory"));
+    history_->setReadOnly(true);
+    history_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    tabs_->addTab(history_, tr("History"));
+    layout->addWidget(tabs_, 1);
+
+    connect(runner_, &CWatchRunner::roundFinished, this, &CFleetView::onRound);
+    connect(runner_, &CWatchRunner::playerChanged, this, &CFleetView::onChange);
+    connect(runner_, &CWatchRunner::historyFailed, this,
+            [this](const QString& error) { status_->setToolTip(error); });
+    connect(interval_, &QSpinBox::valueChanged, this, &CFleetView::onIntervalChanged);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { showHistory(); });
+    notify = [this](const QString& title, const QString& text) { desktopNotify(title, text); };
+}
+
+CFleetView::~CFleetView() = default;
+
+int CFleetView::IntervalSeconds() const
+{
+    return interval_->value();
+}
+
+void CFleetView::StartWatch(const std::string& root, const std::string& securityKey,
+                            std::chrono::milliseconds interval)
+{
+    root_ = root;
+    securityKey_ = securityKey;
+    historyFile_ = CWatchHistory::InWorkspace(root);
+    runner_->Start(root, securityKey, historyFile_, interval);
+    status_->setText(tr("Watching: first round..."));
+    showHistory();
+}
+
+void CFleetView::StartWatch(const std::string& root, const std::string& securityKey)
+{
+    StartWatch(root, securityKey, std::chrono::seconds(IntervalSeconds()));
+}
+
+void CFleetView::StopWatch()
+{
+    runner_->Stop();
+    status_->setText(tr("Not watching"));
+}
+
+bool CFleetView::Watching() const
+{
+    return runner_->Running();
+}
+
+QString CFleetView::HistoryText() const
+{
+    return history_->toPlainText();
+}
+
+void CFleetView::onRound(const WatchRound& round)
+{
+    model_->SetRound(round);
+    int down = 0;
+    for (const WatchedPlayer& player : round.players) {
+        down += player.known && !player.up ? 1 : 0;
+    }
+    status_->setText(tr("Round %1 at %2 (%3 s): %4 players, %5 down")
+                         .arg(round.number)
+                         .arg(CFleetModel::TimeText(round.finished))
+                         .arg(round.seconds, 0, 'f', 1)
+                         .arg(round.players.size())
+                         .arg(down));
+    emit roundShown(round.number);
+}
+
+void CFleetView::onChange(const WatchChange& change)
+{
+    const QString who =
+        QStringLiteral("%1 / %2 (%3)")
+            .arg(QString::fromStdString(change.group), QString::fromStdString(change.client),
+                 QString::fromStdString(change.address));
+    if (notify) {
+        notify(change.down ? tr("Player down") : tr("Player back"),
+               change.down
+                   ? tr("%1 does not answer").arg(who)
+                   : tr("%1 answers again: %2").arg(who, QString::fromStdString(change.newState)));
+    }
+    showHistory();
+}
+
+void CFleetView::onIntervalChanged(int seconds)
+{
+    CWatchSettings::SaveInterval(configFile_, seconds);
+    if (Watching()) {
+        StartWatch(root_, securityKey_);
+    }
+}
+
+void CFleetView::showHistory()
+{
+    if (historyFile_.empty()) {
+        return;
+    }
+    history_->setPlainText(QString::fromStdString(CWatchHistory(historyFile_).ReadAll()));
+    history_->moveCursor(QTextCursor::End);
+}
+
+void CFleetView::desktopNotify(const QString& title, const QString& text)
+{
+    // The tray's message reaches the freedesktop notification service.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        return;
+    }
+    if (tray_ == nullptr) {
+        tray_ = new QSystemTrayIcon(QApplication::windowIcon(), this);
+        tray_->setToolTip(tr("Fleet watch"));
+    }
+    tray_->show();
+    tray_->showMessage(title, text, QSystemTrayIcon::Warning);
+}
+
+} // namespace halyard
