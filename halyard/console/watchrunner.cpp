@@ -29,7 +29,12 @@ void CWatchRunner::Start(const std::string& root, const std::string& securityKey
     session->thread = std::thread([this, session, generation, interval] {
         session->loop.Run(
             [&] {
+                std::unique_lock lock(roundMutex_);
+                if (session->loop.Stopped()) {
+                    return; // stopped while the previous watch finished its round
+                }
                 WatchRound round = session->fleet.RunRound();
+                lock.unlock();
                 QString error;
                 for (const WatchChange& change : round.changes) {
                     if (!session->log.Append(change)) {

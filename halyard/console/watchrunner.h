@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -54,6 +55,9 @@ private:
     };
     void retire();
 
+    // Held by every round, so the last round of a watch just stopped never
+    // overlaps the first of the next.
+    std::mutex roundMutex_;
     std::unique_ptr<Session> session_;
     std::vector<std::unique_ptr<Session>> stopping_; // joined later, never on a toggle
     unsigned generation_ = 0;
