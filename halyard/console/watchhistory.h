@@ -17,7 +17,9 @@ class CWatchHistory
 {
 public:
     static constexpr std::size_t kDefaultLimit = 1024 * 1024;
-    static constexpr const char* kFileName = "fleetwatch.log";
+    // Hidden, so the file server, which serves the workspace to the players,
+    // never hands out the fleet's names and addresses.
+    static constexpr const char* kFileName = ".fleetwatch.log";
 
     explicit CWatchHistory(std::string path, std::size_t limit = kDefaultLimit);
 

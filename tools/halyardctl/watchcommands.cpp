@@ -290,7 +290,7 @@ void registerWatchCommands(CommandRegistry& registry)
                   "asks every client of every group for its status each S seconds (default: "
                   "the console's, else 60; at least 5), N rounds or until SIGINT/SIGTERM; a "
                   "player is down after two rounds without an answer, each change a line of "
-                  "the history (default: fleetwatch.log of the workspace); --listen serves "
+                  "the history (default: .fleetwatch.log of the workspace); --listen serves "
                   "/metrics for Prometheus (ADDR default 127.0.0.1), --textfile writes them "
                   "after each round, --json prints each round as one JSON object",
                   false, watch});

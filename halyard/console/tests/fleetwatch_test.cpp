@@ -14,6 +14,8 @@
 #include "tessel/config/profilefile.h"
 #include "tessel/core/seams.h"
 #include "tessel/protocol/link.h"
+#include "tessel/server/webserver.h"
+#include "testsupport/childprocess.h"
 #include "testsupport/loopback.h"
 #include "testsupport/scriptedprompts.h"
 #include "tools/dsp-sim/dspsimulator.h"
@@ -390,6 +392,22 @@ TEST(WatchHistory, WholeLinesRotatedAtTheLimitAndNoControlCharacters)
     EXPECT_EQ(old, line + line + line);
     EXPECT_EQ(current, line + line);
     EXPECT_EQ(history.ReadAll(), old + current);
+
+    // The workspace's history is no file the players' server hands out.
+    const std::string root = dir.path().toStdString() + "/";
+    ASSERT_TRUE(CWatchHistory(CWatchHistory::InWorkspace(root)).Append(change));
+    ASSERT_TRUE(tessel::WriteFileAtomic(root + "served.txt", "x"));
+    const std::uint16_t port = vexotest::ClosedLoopbackPort();
+    ASSERT_EQ(tessel::DspStartWebServer(root, {}, port), 1);
+    const auto status = [&](const std::string& path) {
+        return vexotest::RunChild("/usr/bin/curl",
+                                  {"-s", "-o", "/dev/null", "-w", "%{http_code}", "--max-time", "5",
+                                   "http://127.0.0.1:" + std::to_string(port) + path})
+            .out;
+    };
+    EXPECT_EQ(status("/served.txt"), "200");
+    EXPECT_NE(status("/.fleetwatch.log"), "200");
+    tessel::DspStopWebServer({});
 
     CWatchHistory nowhere(dir.path().toStdString() + "/missing/h.log");
     EXPECT_FALSE(nowhere.Append(change));
