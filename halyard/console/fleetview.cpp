@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTableView>
@@ -172,7 +174,11 @@ void CFleetView::desktopNotify(const QString& title, const QString& text)
         return;
     }
     if (tray_ == nullptr) {
-        tray_ = new QSystemTrayIcon(QApplication::windowIcon(), this);
+        QIcon icon = QApplication::windowIcon();
+        if (icon.isNull()) {
+            icon = style()->standardIcon(QStyle::SP_ComputerIcon);
+        }
+        tray_ = new QSystemTrayIcon(icon, this);
         tray_->setToolTip(tr("Fleet watch"));
     }
     tray_->show();
