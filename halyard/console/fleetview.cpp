@@ -24,6 +24,8 @@ namespace halyard {
 namespace {
 
 constexpr int kMaxIntervalSeconds = 24 * 60 * 60;
+// More changes in one round than this give one summary message.
+constexpr std::size_t kSingleNotices = 3;
 
 } // namespace
 
@@ -72,7 +74,6 @@ CFleetView::CFleetView(std::string configFile, QWidget* parent)
     layout->addWidget(tabs_, 1);
 
     connect(runner_, &CWatchRunner::roundFinished, this, &CFleetView::onRound);
-    connect(runner_, &CWatchRunner::playerChanged, this, &CFleetView::onChange);
     connect(runner_, &CWatchRunner::historyFailed, this,
             [this](const QString& error) { status_->setToolTip(error); });
     connect(interval_, &QSpinBox::valueChanged, this, &CFleetView::onIntervalChanged);
@@ -132,22 +133,38 @@ void CFleetView::onRound(const WatchRound& round)
                          .arg(round.seconds, 0, 'f', 1)
                          .arg(round.players.size())
                          .arg(down));
+    notifyChanges(round.changes);
+    if (!round.changes.empty()) {
+        showHistory();
+    }
     emit roundShown(round.number);
 }
 
-void CFleetView::onChange(const WatchChange& change)
+void CFleetView::notifyChanges(const std::vector<WatchChange>& changes)
 {
-    const QString who =
-        QStringLiteral("%1 / %2 (%3)")
-            .arg(QString::fromStdString(change.group), QString::fromStdString(change.client),
-                 QString::fromStdString(change.address));
-    if (notify) {
+    if (!notify || changes.empty()) {
+        return;
+    }
+    // A switch or a power cut takes many screens at once: one message then.
+    if (changes.size() > kSingleNotices) {
+        std::size_t down = 0;
+        for (const WatchChange& change : changes) {
+            down += change.down ? 1 : 0;
+        }
+        notify(tr("Fleet watch"),
+               tr("%1 players down, %2 back").arg(down).arg(changes.size() - down));
+        return;
+    }
+    for (const WatchChange& change : changes) {
+        const QString who =
+            QStringLiteral("%1 / %2 (%3)")
+                .arg(QString::fromStdString(change.group), QString::fromStdString(change.client),
+                     QString::fromStdString(change.address));
         notify(change.down ? tr("Player down") : tr("Player back"),
                change.down
                    ? tr("%1 does not answer").arg(who)
                    : tr("%1 answers again: %2").arg(who, QString::fromStdString(change.newState)));
     }
-    showHistory();
 }
 
 void CFleetView::onIntervalChanged(int seconds)

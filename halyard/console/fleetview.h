@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -54,7 +55,7 @@ signals:
 
 private:
     void onRound(const WatchRound& round);
-    void onChange(const WatchChange& change);
+    void notifyChanges(const std::vector<WatchChange>& changes);
     void onIntervalChanged(int seconds);
     void showHistory();
     void desktopNotify(const QString& title, const QString& text);

@@ -1724,6 +1724,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>%1 answers again: %2</source>
         <translation>%1 が再び応答しました: %2</translation>
     </message>
+    <message>
+        <source>%1 players down, %2 back</source>
+        <translation>%1 台停止、%2 台復帰</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CMediaLibrary</name>

@@ -1724,6 +1724,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>%1 answers again: %2</source>
         <translation>%1 重新应答: %2</translation>
     </message>
+    <message>
+        <source>%1 players down, %2 back</source>
+        <translation>%1 个播放器离线，%2 个恢复</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CMediaLibrary</name>

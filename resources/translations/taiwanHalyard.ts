@@ -1724,6 +1724,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>%1 answers again: %2</source>
         <translation>%1 重新回應: %2</translation>
     </message>
+    <message>
+        <source>%1 players down, %2 back</source>
+        <translation>%1 個播放器離線，%2 個恢復</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CMediaLibrary</name>

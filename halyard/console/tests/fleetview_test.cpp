@@ -123,6 +123,31 @@ TEST_F(FleetView, StatesAndDownSinceAfterAPlayerGoesDown)
     EXPECT_FALSE(view.Watching());
 }
 
+TEST_F(FleetView, ManyPlayersDownInOneRoundGiveOneMessage)
+{
+    std::vector<dspsim::DspSimulator*> doomed;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        doomed.push_back(&player(name));
+    }
+    player("E");
+    CFleetView view(root + "config.ini");
+    std::vector<QString> notes;
+    view.notify = [&](const QString& title, const QString& text) {
+        notes.push_back(title + ": " + text);
+    };
+    view.StartWatch(root, "", std::chrono::milliseconds(150));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.Model().rowCount() == 5; }, 10000));
+    for (auto* sim : doomed) {
+        sim->stop();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notes.empty(); }, 20000));
+    QTest::qWait(400); // a few more rounds: nothing more to tell
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "Fleet watch: 4 players down, 0 back");
+    EXPECT_EQ(cell(*view.Table(), "E", CFleetModel::StateColumn), "Playing");
+    EXPECT_EQ(view.HistoryText().count("\tDisconnected\n"), 4);
+}
+
 TEST_F(FleetView, TheIntervalIsKeptInConfigIni)
 {
     CFleetView view(root + "config.ini");
