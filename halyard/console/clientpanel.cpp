@@ -10,6 +10,7 @@
 #include "halyard/console/clientstatus.h"
 #include "halyard/console/consolecontrols.h"
 #include "halyard/console/controlids.h"
+#include "halyard/console/fleetview.h"
 #include "halyard/shell/caddclient.h"
 #include "halyard/shell/cclientinfodlg.h"
 #include "tessel/config/consoleconfig.h"
@@ -80,6 +81,12 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
         clientRow->addWidget(button);
     }
     clientRow->addStretch(1);
+    watch_ = new QPushButton(tr("Watch"), this);
+    watch_->setObjectName(QStringLiteral("watchToggle"));
+    watch_->setCheckable(true);
+    watch_->setToolTip(tr("Watch every player of every group and show the fleet view"));
+    connect(watch_, &QPushButton::toggled, this, &CClientPanel::ToggleWatch);
+    clientRow->addWidget(watch_);
     layout->addLayout(clientRow);
 
     // The client details panel, placed by the window below the library.
@@ -422,6 +429,20 @@ void CClientPanel::RemoveGroup(const QString& group)
     delClient_->setEnabled(false);
     view_->setEnabled(false);
     emit groupDeleted();
+}
+
+void CClientPanel::ToggleWatch(bool on)
+{
+    if (fleetView_ == nullptr) {
+        fleetView_ = new CFleetView(config_.ConsoleFolderPath() + "config.ini", this);
+    }
+    if (!on) {
+        fleetView_->StopWatch();
+        return;
+    }
+    fleetView_->StartWatch(config_.EffectiveRoot(), config_.SecurityKey());
+    fleetView_->show();
+    fleetView_->raise();
 }
 
 } // namespace halyard

@@ -21,6 +21,8 @@ class CConsoleConfig;
 
 namespace halyard {
 
+class CFleetView;
+
 // The client panel of the main window: the groups, the clients of the
 // selected group or their status lines, and the client commands. The work
 // is CClientActions' and CClientStatus'; the window places the panel and its
@@ -63,6 +65,9 @@ public:
     void SelectShownGroup();
     void ClientLog();
     void GroupLogReports();
+    // The fleet watch of every group ("Watch"), with its window.
+    void ToggleWatch(bool on);
+    CFleetView* FleetView() const { return fleetView_; }
 
     // The media library's stored names and the names they came with, for
     // the log reports (BuildMediaNameMap).
@@ -104,6 +109,8 @@ private:
     QPushButton* addClient_ = nullptr;
     QPushButton* delClient_ = nullptr;
     QPushButton* view_ = nullptr;
+    QPushButton* watch_ = nullptr;
+    CFleetView* fleetView_ = nullptr;
     QWidget* details_ = nullptr;
     QLabel* clientIp_ = nullptr;
     QLabel* clientName_ = nullptr;

@@ -1,19 +1,13 @@
 #include "halyard/console/clientstatus.h"
 
+#include "halyard/console/probepool.h"
 #include "halyard/shell/clientinformation.h"
 #include "tessel/core/seams.h"
 #include "tessel/ping/ping.h"
 #include "tessel/protocol/commands.h"
 #include "tessel/protocol/link.h"
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
-#include <optional>
-#include <thread>
 #include <utility>
 
 namespace halyard {
@@ -23,8 +17,6 @@ namespace {
 constexpr int kTextSize = 128;
 constexpr int kConnectAttempts = 3;
 const char* const kNull = "  Null";
-// The caller's events run at about this rate while workers probe.
-constexpr auto kPumpSlice = std::chrono::milliseconds(10);
 
 PlayerReport disconnected()
 {
@@ -81,12 +73,21 @@ std::string CClientStatus::DiskValue(const std::string& text)
     return text.substr(2, static_cast<std::size_t>(length));
 }
 
+StatusValues CClientStatus::Cut(const PlayerReport& report)
+{
+    return {report.status == "playing" ? "Playing" : report.status,
+            report.version.size() <= 2 ? "" : report.version.substr(2), DiskValue(report.used),
+            DiskValue(report.total)};
+}
+
+bool CClientStatus::Answered(const PlayerReport& report)
+{
+    return !(report.status == "Disconnected" && report.version == kNull);
+}
+
 std::string CClientStatus::Line(const std::string& display, const PlayerReport& report)
 {
-    const std::string status = report.status == "playing" ? "Playing" : report.status;
-    const std::string version = report.version.size() <= 2 ? "" : report.version.substr(2);
-    const std::string used = DiskValue(report.used);
-    const std::string total = DiskValue(report.total);
+    const auto [status, version, used, total] = Cut(report);
     std::string line = "Name/IP:[" + display + "]  Status:[" + status + "]";
     if (version.empty()) {
         return line;
@@ -113,55 +114,18 @@ std::vector<std::string> CClientStatus::Run(const std::vector<StatusClient>& cli
 std::vector<std::string> CClientStatus::RunParallel(const std::vector<StatusClient>& clients,
                                                     int maxWorkers, const LineReady& onLine) const
 {
-    const std::size_t count = clients.size();
-    std::vector<std::optional<std::string>> done(count);
-    std::vector<std::size_t> ready; // finished, not yet handed to onLine
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::atomic<std::size_t> next{0};
-
-    const std::size_t workers =
-        std::min<std::size_t>(count, static_cast<std::size_t>(std::max(1, maxWorkers)));
-    std::vector<std::thread> pool;
-    pool.reserve(workers);
-    for (std::size_t w = 0; w < workers; ++w) {
-        pool.emplace_back([&] {
-            for (std::size_t i = next++; i < count; i = next++) {
-                std::string line = Line(clients[i].display, Probe(clients[i].ip, clients[i].name));
-                {
-                    std::lock_guard lock(mutex);
-                    done[i] = std::move(line);
-                    ready.push_back(i);
-                }
-                changed.notify_one();
-            }
-        });
-    }
-
-    std::size_t delivered = 0;
-    while (delivered < count) {
-        std::vector<std::size_t> batch;
-        {
-            std::unique_lock lock(mutex);
-            changed.wait_for(lock, kPumpSlice, [&] { return !ready.empty(); });
-            batch.swap(ready);
-        }
-        for (const std::size_t i : batch) {
+    std::vector<std::string> lines(clients.size());
+    CProbePool::Run(
+        clients.size(), maxWorkers,
+        [&](std::size_t i) {
+            lines[i] = Line(clients[i].display, Probe(clients[i].ip, clients[i].name));
+        },
+        [&](std::size_t i) {
             if (onLine) {
-                onLine(i, *done[i]);
+                onLine(i, lines[i]);
             }
-        }
-        delivered += batch.size();
-        tessel::PumpEvents();
-    }
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
-    std::vector<std::string> lines;
-    lines.reserve(count);
-    for (auto& line : done) {
-        lines.push_back(std::move(*line));
-    }
+        },
+        [] { tessel::PumpEvents(); });
     return lines;
 }
 

@@ -26,6 +26,18 @@ struct PlayerReport
     std::string total;
 };
 
+// A report as the status line cuts it: the status with "playing" made
+// "Playing", the version without its first two characters, and the disk
+// values without their length prefix (kilobytes, decimal; empty when the
+// player gave none).
+struct StatusValues
+{
+    std::string status;
+    std::string version;
+    std::string used;
+    std::string total;
+};
+
 // The status request of the client panel, without a window: asks each
 // player of a group for its status, version and disk space and builds the
 // line the panel shows. Usable from any thread; each probe has its own link.
@@ -41,6 +53,11 @@ public:
 
     // Ping, up to three connection attempts, then the three questions.
     PlayerReport Probe(const std::string& ip, const std::string& name) const;
+    // The values the line shows.
+    static StatusValues Cut(const PlayerReport& report);
+    // False for the report of a player that gave no answer at all (no echo,
+    // no connection); a refused key is an answer.
+    static bool Answered(const PlayerReport& report);
     // The cut values and the line in one of its three forms.
     static std::string Line(const std::string& display, const PlayerReport& report);
     // The value of a disk text: two decimal digits give the length of what

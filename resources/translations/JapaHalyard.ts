@@ -1154,6 +1154,14 @@ or the function may not be supported!!</source>
         <source>Delete Group</source>
         <translation>グループの削除</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>監視</translation>
+    </message>
+    <message>
+        <source>Watch every player of every group and show the fleet view</source>
+        <translation>全グループの全プレーヤーを監視し、フリートビューを表示します</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CConfig</name>
@@ -1636,6 +1644,104 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     <message>
         <source>Information</source>
         <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::CFleetModel</name>
+    <message>
+        <source>down since %1</source>
+        <translation>%1 から停止</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>%1 から</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>クライアント</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>最終応答</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::CFleetView</name>
+    <message>
+        <source>Fleet watch</source>
+        <translation>フリート監視</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Not watching</source>
+        <translation>監視していません</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Watching: first round...</source>
+        <translation>監視中: 最初の巡回...</translation>
+    </message>
+    <message>
+        <source>Round %1 at %2 (%3 s): %4 players, %5 down</source>
+        <translation>巡回 %1 (%2、%3 秒): プレーヤー %4 台、停止 %5 台</translation>
+    </message>
+    <message>
+        <source>Player down</source>
+        <translation>プレーヤー停止</translation>
+    </message>
+    <message>
+        <source>Player back</source>
+        <translation>プレーヤー復帰</translation>
+    </message>
+    <message>
+        <source>%1 does not answer</source>
+        <translation>%1 が応答しません</translation>
+    </message>
+    <message>
+        <source>%1 answers again: %2</source>
+        <translation>%1 が再び応答しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 players down, %2 back</source>
+        <translation>%1 台停止、%2 台復帰</translation>
     </message>
 </context>
 <context>

@@ -1154,6 +1154,14 @@ or the function may not be supported!!</source>
         <source>Delete Group</source>
         <translation>删除分组</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Watch every player of every group and show the fleet view</source>
+        <translation>监视所有组的所有播放器并显示设备总览</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CConfig</name>
@@ -1636,6 +1644,104 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>Information</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::CFleetModel</name>
+    <message>
+        <source>down since %1</source>
+        <translation>自 %1 起离线</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>自 %1 起</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>客户端</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>起始时间</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>最后应答</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::CFleetView</name>
+    <message>
+        <source>Fleet watch</source>
+        <translation>设备监视</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>间隔:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Not watching</source>
+        <translation>未在监视</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Watching: first round...</source>
+        <translation>监视中: 第一轮...</translation>
+    </message>
+    <message>
+        <source>Round %1 at %2 (%3 s): %4 players, %5 down</source>
+        <translation>第 %1 轮 (%2，%3 秒): %4 个播放器，%5 个离线</translation>
+    </message>
+    <message>
+        <source>Player down</source>
+        <translation>播放器离线</translation>
+    </message>
+    <message>
+        <source>Player back</source>
+        <translation>播放器恢复</translation>
+    </message>
+    <message>
+        <source>%1 does not answer</source>
+        <translation>%1 没有应答</translation>
+    </message>
+    <message>
+        <source>%1 answers again: %2</source>
+        <translation>%1 重新应答: %2</translation>
+    </message>
+    <message>
+        <source>%1 players down, %2 back</source>
+        <translation>%1 个播放器离线，%2 个恢复</translation>
     </message>
 </context>
 <context>

@@ -1154,6 +1154,14 @@ or the function may not be supported!!</source>
         <source>Delete Group</source>
         <translation>刪除群組</translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation>監視</translation>
+    </message>
+    <message>
+        <source>Watch every player of every group and show the fleet view</source>
+        <translation>監視所有群組的所有播放器並顯示裝置總覽</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CConfig</name>
@@ -1636,6 +1644,104 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>Information</source>
         <translation>資訊</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::CFleetModel</name>
+    <message>
+        <source>down since %1</source>
+        <translation>自 %1 起離線</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>自 %1 起</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>群組</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>用戶端</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>起始時間</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>最後回應</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>韌體</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::CFleetView</name>
+    <message>
+        <source>Fleet watch</source>
+        <translation>裝置監視</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Not watching</source>
+        <translation>未在監視</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>歷史</translation>
+    </message>
+    <message>
+        <source>Watching: first round...</source>
+        <translation>監視中: 第一輪...</translation>
+    </message>
+    <message>
+        <source>Round %1 at %2 (%3 s): %4 players, %5 down</source>
+        <translation>第 %1 輪 (%2，%3 秒): %4 個播放器，%5 個離線</translation>
+    </message>
+    <message>
+        <source>Player down</source>
+        <translation>播放器離線</translation>
+    </message>
+    <message>
+        <source>Player back</source>
+        <translation>播放器恢復</translation>
+    </message>
+    <message>
+        <source>%1 does not answer</source>
+        <translation>%1 沒有回應</translation>
+    </message>
+    <message>
+        <source>%1 answers again: %2</source>
+        <translation>%1 重新回應: %2</translation>
+    </message>
+    <message>
+        <source>%1 players down, %2 back</source>
+        <translation>%1 個播放器離線，%2 個恢復</translation>
     </message>
 </context>
 <context>

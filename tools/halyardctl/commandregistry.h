@@ -56,6 +56,10 @@ private:
 // Prints "halyardctl: MESSAGE" on standard error and gives status back.
 int fail(int status, const std::string& message);
 
+// Takes "--name VALUE" out of args (the last one counts when repeated);
+// false when the value is missing.
+bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value);
+
 void registerPlayerCommands(CommandRegistry& registry);
 void registerWorkspaceCommands(CommandRegistry& registry);
 void registerServerCommands(CommandRegistry& registry);
@@ -68,5 +72,6 @@ void registerLibraryCommands(CommandRegistry& registry);     // librarycommands.
 void registerPublishCommands(CommandRegistry& registry);     // publishcommands.cpp
 void registerRs232Commands(CommandRegistry& registry);       // rs232commands.cpp
 void registerWebCommands(CommandRegistry& registry);         // webcommands.cpp
+void registerWatchCommands(CommandRegistry& registry);       // watchcommands.cpp
 
 } // namespace halyardctl

@@ -56,6 +56,7 @@ int main(int argc, char** argv)
     registerPublishCommands(registry);
     registerRs232Commands(registry);
     registerWebCommands(registry);
+    registerWatchCommands(registry);
 
     Invocation invocation;
     // The variable keeps the key out of the process list, where --key shows it.

@@ -12,24 +12,6 @@ namespace {
 constexpr int kDefaultWebPort = 8000;
 constexpr const char* kDefaultAccessLog = "/var/log/nginx/halyard-players.log";
 
-// Takes "--name VALUE" out of args; false when the value is missing.
-bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value)
-{
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != name) {
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            return false;
-        }
-        value = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        return TakeOption(args, name, value);
-    }
-    return true;
-}
-
 int webConfig(const Invocation& invocation)
 {
     const char* usage =
