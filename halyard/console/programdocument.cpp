@@ -132,9 +132,11 @@ ProgramDocument::OpenResult ProgramDocument::OpenProgram(const std::string& name
 {
     // A name that is not a program's (a path, say, from a planted
     // _programfile.txt) names no program of the folder.
+    if (!tessel::ProgramName::IsValid(name)) {
+        return OpenResult::NotAName;
+    }
     std::error_code error;
-    if (!tessel::ProgramName::IsValid(name) ||
-        !std::filesystem::is_directory(ProgramsFolder() + "/" + name, error)) {
+    if (!std::filesystem::is_directory(ProgramsFolder() + "/" + name, error)) {
         return OpenResult::Missing;
     }
     if (!config_.WriteProgramMarker(name)) {

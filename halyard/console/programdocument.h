@@ -26,6 +26,7 @@ public:
     {
         Opened,
         Missing,      // no folder of that name: string 12
+        NotAName,     // the name breaks the program-name rule: nothing is opened
         MarkerFailed, // _programfile.txt could not be written: string 21
     };
 

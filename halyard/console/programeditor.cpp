@@ -240,6 +240,14 @@ bool ProgramEditor::OpenProgram(const QString& name)
         CloseProgram();
         emit programMissing(name);
         return false;
+    case ProgramDocument::OpenResult::NotAName:
+        // Told, and nothing stays open; the group itself is left alone, since
+        // its folder may well exist under a name an older console allowed.
+        corvane::Prompts::Tell(tr("\"%1\" is not a program name: only letters, digits and _, "
+                                  "2 to 30 of them.")
+                                   .arg(name));
+        CloseProgram();
+        return false;
     case ProgramDocument::OpenResult::MarkerFailed:
         corvane::Prompts::Tell(Text(21));
         return false;

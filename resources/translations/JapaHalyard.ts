@@ -2317,6 +2317,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>The schedule of %1: click a slot to show its play-lists, right-click to add, edit or delete a slot</source>
         <translation>%1 のスケジュール：スロットをクリックするとプレイリストを表示、右クリックでスロットを追加・編集・削除します</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a program name: only letters, digits and _, 2 to 30 of them.</source>
+        <translation>「%1」はプログラム名ではありません。英数字と _ のみ、2～30 文字です。</translation>
+    </message>
 </context>
 <context>
     <name>rs232::CAddIndexDlg</name>

@@ -2317,6 +2317,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>The schedule of %1: click a slot to show its play-lists, right-click to add, edit or delete a slot</source>
         <translation>%1 的排程：按一下時段顯示其播放清單，按右鍵可新增、編輯或刪除時段</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a program name: only letters, digits and _, 2 to 30 of them.</source>
+        <translation>「%1」不是程式名稱：只能使用字母、數字和 _，共 2 到 30 個。</translation>
+    </message>
 </context>
 <context>
     <name>rs232::CAddIndexDlg</name>

@@ -36,6 +36,7 @@ struct ProgramWorkspace
         }
         switch (document.OpenProgram(name)) {
         case halyard::ProgramDocument::OpenResult::Missing:
+        case halyard::ProgramDocument::OpenResult::NotAName: // checked above already
             return fail(ExitFailed, "The program is not exist: " + name);
         case halyard::ProgramDocument::OpenResult::MarkerFailed:
             return fail(ExitFailed, "Create the program name file error");

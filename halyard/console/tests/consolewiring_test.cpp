@@ -385,6 +385,25 @@ TEST_F(Wiring, EditGroupShowsTheActiveSaveButton)
     EXPECT_TRUE(window.Control(ctrl::SaveInactive)->isHidden());
 }
 
+// A group whose name the program-name rule does not take (a hand-edited or
+// older Group.dsp) opens nothing, and loses neither its entry nor its files.
+TEST_F(Wiring, AGroupWhoseNameIsNoProgramNameIsToldAndKept)
+{
+    newGroup("Lobby");
+    home.write("Group.dsp", "Lobby\r\nHall-2\r\n");
+    home.write("programs/Hall-2/orderlist", "keep\r\n");
+    groupBox()->addItem(QStringLiteral("Hall-2"));
+    prompts.Clear();
+    selectGroup("Hall-2");
+    EXPECT_TRUE(prompts.Saw("\"Hall-2\" is not a program name: only letters, digits and _, 2 to "
+                            "30 of them."));
+    EXPECT_FALSE(prompts.Saw("The program is not exist"));
+    EXPECT_EQ(home.read("Group.dsp"), "Lobby\r\nHall-2\r\n");
+    EXPECT_EQ(home.read("programs/Hall-2/orderlist"), "keep\r\n");
+    EXPECT_FALSE(window.Editor().ProgramOpen());
+    EXPECT_EQ(window.windowTitle(), "Vexodesk-V1.09X");
+}
+
 TEST_F(Wiring, AGroupWithoutItsProgramFolderIsDeletedAndNothingStaysOpen)
 {
     newGroup("Hall");

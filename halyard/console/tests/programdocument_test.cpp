@@ -118,7 +118,7 @@ TEST_F(Document, NamesThatArePathsOpenNothing)
                                             "shop/",
                                             "x"};
     for (const std::string& name : names) {
-        EXPECT_EQ(document.OpenProgram(name), ProgramDocument::OpenResult::Missing) << name;
+        EXPECT_EQ(document.OpenProgram(name), ProgramDocument::OpenResult::NotAName) << name;
         EXPECT_FALSE(document.InspectProgram(name)) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(root.file("elsewhere")));
