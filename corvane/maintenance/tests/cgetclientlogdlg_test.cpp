@@ -49,7 +49,7 @@ protected:
         clients.names = {"lobby"};
         clients.groupName = "shops";
         clients.port = sim.port();
-        clients.informationFile = home + "information.ini"; // missing: port 5001
+        clients.informationFile = home + "information.ini"; // missing: port 0
         return clients;
     }
 
