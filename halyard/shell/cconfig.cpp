@@ -146,14 +146,25 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
     m_key->setText(qs(values.securityKey));
     m_default->setChecked(values.defaultMode);
     m_advanced->setChecked(!values.defaultMode);
-    m_address->setCurrentText(qs(values.address));
+    showAddress(qs(values.address));
     m_address->setEnabled(!values.defaultMode);
+}
+
+void CConfig::showAddress(const QString& address)
+{
+    // One of the offered addresses is shown as that entry of the list.
+    const int offered = m_address->findText(address);
+    if (offered >= 0) {
+        m_address->setCurrentIndex(offered);
+    } else {
+        m_address->setEditText(address);
+    }
 }
 
 void CConfig::OnServerDefault()
 {
     // As on opening in Default mode: the local address, not editable.
-    m_address->setCurrentText(qs(tessel::CConsoleConfig::LocalHostIp()));
+    showAddress(qs(tessel::CConsoleConfig::LocalHostIp()));
     m_address->setEnabled(false);
 }
 

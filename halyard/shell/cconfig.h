@@ -52,6 +52,8 @@ public slots:
     void OnServerAdvanced();
 
 private:
+    void showAddress(const QString& address);
+
     tessel::CConsoleConfig& m_config;
     Hooks m_hooks;
     ConfigSettings m_settings;

@@ -297,6 +297,14 @@ TEST_F(SettingsTest, ServerAddressChoosesAmongTheLocalAddresses)
         EXPECT_EQ(config->LoadServerIp().mode, "Default");
         EXPECT_EQ(config->LoadServerIp().address, tessel::CConsoleConfig::LocalHostIp());
     }
+    if (!local.empty()) {
+        // A stored address that is one of the offered ones is that entry.
+        serverMode("Advanced", local.back());
+        halyard::CConfig dialog(*config, {});
+        auto* address = dialog.findChild<QComboBox*>("serverIp");
+        EXPECT_EQ(address->currentIndex(), address->count() - 1);
+        EXPECT_EQ(address->currentText().toStdString(), local.back());
+    }
 }
 
 TEST_F(SettingsTest, FwUpdateNeedsAGroup)
