@@ -7,6 +7,8 @@ function(vexo_add_gtest name)
   endif()
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # Beside its tests, not among the programs in bin/.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # The source and build folders reach the test through testsupport's
   # environment object (VEXO_SOURCE_DIR, VEXO_BINARY_DIR).
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vexo_test_environment

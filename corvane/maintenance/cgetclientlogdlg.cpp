@@ -28,7 +28,8 @@ namespace corvane {
 
 namespace {
 
-const char* const kReportCaption = "Get Client Log Report";
+const char* const kReportCaption =
+    QT_TRANSLATE_NOOP("corvane::CGetClientLogDlg", "Get Client Log Report");
 
 QString qs(const std::string& text)
 {
@@ -244,7 +245,7 @@ void CGetClientLogDlg::OnSet()
     }
     const std::string key = tessel::CConsoleConfig::ReadSecurityKey();
     const std::string& address = m_clients.addresses[0];
-    const QString caption = QString::fromLatin1(kReportCaption);
+    const QString caption = tr(kReportCaption);
     setRunning(true);
     const auto finish = [this](const QString& text, const QString& caption) {
         setRunning(false);

@@ -5,18 +5,11 @@
 
 namespace corvane {
 
-namespace {
-constexpr int kDefaultPlayerPort = 5001;
-}
-
 int ReadClientSocketPort(const std::string& informationFile, const std::string& client)
 {
-    const std::string text = tessel::ProfileFile::Read(informationFile, client, "SOCKET_PORT",
-                                                       tessel::CConsoleConfig::kValueBuffer);
-    if (text.empty()) {
-        return kDefaultPlayerPort;
-    }
-    return tessel::CConsoleConfig::LeadingNumber(text);
+    const int port = tessel::CConsoleConfig::LeadingNumber(tessel::ProfileFile::Read(
+        informationFile, client, "SOCKET_PORT", tessel::CConsoleConfig::kValueBuffer));
+    return port >= 1 && port <= 65535 ? port : 0;
 }
 
 std::string InformationFilePath(const std::string& root, const std::string& group)

@@ -1,6 +1,7 @@
 #include "corvane/maintenance/logreportrun.h"
 
 #include "corvane/maintenance/clientsocketport.h"
+#include "corvane/strings/stringtable.h"
 #include "tessel/config/atomicfile.h"
 #include "tessel/core/seams.h"
 #include "tessel/ping/ping.h"
@@ -14,11 +15,24 @@ namespace corvane {
 
 namespace {
 
-const char* const kRunCaption = "Get Group Log Report";
+constexpr int kNoFolder = 9040; // "Please keyin the destination file or folder!"
+constexpr int kAppTitle = 9018; // the application's title
+const char* const kRunCaption = QT_TRANSLATE_NOOP("corvane::LogReportRun", "Get Group Log Report");
 
-void tell(const std::string& caption, const std::string& text)
+void tell(const QString& caption, const QString& text)
 {
-    tessel::ShowMessage(tessel::PromptKind::Tell, caption, text);
+    tessel::ShowMessage(tessel::PromptKind::Tell, caption.toStdString(), text.toStdString());
+}
+
+// text with its "%s" places filled by values.
+std::string filled(const QString& text, const QStringList& values)
+{
+    return StringTable::Fill(text, values).toStdString();
+}
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -50,21 +64,21 @@ std::string LogReportRun::CsvPath(const Settings& settings, std::size_t i)
 std::string LogReportRun::SummaryCaption(const Outcome& outcome)
 {
     if (outcome.unreachable.empty() && outcome.mismatch.empty()) {
-        return kRunCaption;
+        return tr(kRunCaption).toStdString();
     }
-    return "Vexodesk";
+    return StringTable::Text(kAppTitle).toStdString();
 }
 
 std::string LogReportRun::SummaryText(const Outcome& outcome)
 {
     if (outcome.unreachable.empty() && outcome.mismatch.empty()) {
-        return "Completed";
+        return tr("Completed").toStdString();
     }
-    std::string text = "Client connect error:\n";
+    std::string text = tr("Client connect error:\n").toStdString();
     for (const std::string& name : outcome.unreachable) {
         text += name + "\n";
     }
-    text += "Security Mismatch:";
+    text += tr("Security Mismatch:").toStdString();
     for (const std::string& name : outcome.mismatch) {
         text += name + "\n";
     }
@@ -104,7 +118,7 @@ LogReportRun::Outcome LogReportRun::Run(const Settings& settings)
 {
     Outcome outcome;
     if (settings.folder.empty()) {
-        tell("Get Log Report!!", "Please keyin the destination file or folder!");
+        tell(tr("Get Log Report!!"), StringTable::Text(kNoFolder));
         outcome.end = End::NoFolder;
         return outcome;
     }
@@ -119,7 +133,7 @@ LogReportRun::Outcome LogReportRun::Run(const Settings& settings)
     const std::string fileReportPath = FileReportPath(settings);
     if (!tessel::WriteFileAtomic(clientReportPath, {}) ||
         !tessel::WriteFileAtomic(fileReportPath, {})) {
-        tell(kRunCaption, "Log Report File Report Error!!");
+        tell(tr(kRunCaption), tr("Log Report File Report Error!!"));
         outcome.end = End::ReportFileError;
         return outcome;
     }
@@ -140,7 +154,7 @@ LogReportRun::Outcome LogReportRun::Run(const Settings& settings)
 
         if (!tessel::Ping(3, address)) {
             outcome.unreachable.push_back(name);
-            clientStatus(address + " not exist");
+            clientStatus(filled(tr("%s not exist"), {qs(address)}));
             continue;
         }
         const int port = settings.informationFile.empty()
@@ -153,12 +167,12 @@ LogReportRun::Outcome LogReportRun::Run(const Settings& settings)
                 : nullptr;
         if (handle == tessel::KeyRefusedHandle()) {
             outcome.mismatch.push_back(name);
-            clientStatus(address + " Security Key Mismatch ");
+            clientStatus(filled(tr("%s Security Key Mismatch "), {qs(address)}));
             continue;
         }
         if (handle == nullptr) {
             outcome.unreachable.push_back(name);
-            clientStatus(address + " Connect Error");
+            clientStatus(filled(tr("%s Connect Error"), {qs(address)}));
             continue;
         }
         unsigned size = 0;
@@ -167,17 +181,19 @@ LogReportRun::Outcome LogReportRun::Run(const Settings& settings)
                                              &size, &checksum) == 0 &&
                               size <= static_cast<unsigned>(INT32_MAX - 5);
         if (!prepared) {
-            tell(kRunCaption, "Get Log Report Fail--IP:" + address);
+            tell(tr(kRunCaption),
+                 StringTable::Fill(tr("Get Log Report Fail--IP:%s"), {qs(address)}));
             tessel::Disconnect(handle);
-            clientStatus(address + " Get File Info Error");
+            clientStatus(filled(tr("%s Get File Info Error"), {qs(address)}));
             continue;
         }
         const std::string csv = CsvPath(settings, i);
         if (tessel::GetFile(handle, csv.c_str(), static_cast<int>(size),
                             static_cast<int>(checksum)) != 0) {
-            tell(kRunCaption, "Get Log Report Fail--IP:" + address);
+            tell(tr(kRunCaption),
+                 StringTable::Fill(tr("Get Log Report Fail--IP:%s"), {qs(address)}));
             tessel::Disconnect(handle);
-            clientStatus(address + " Get File Error");
+            clientStatus(filled(tr("%s Get File Error"), {qs(address)}));
             continue;
         }
         tessel::Disconnect(handle);
@@ -188,11 +204,13 @@ LogReportRun::Outcome LogReportRun::Run(const Settings& settings)
         case PlayLogReport::ParseResult::Ok:
             break;
         case PlayLogReport::ParseResult::NotFound:
-            tell(kRunCaption, "Log file not found to parse!!");
+            tell(tr(kRunCaption), tr("Log file not found to parse!!"));
             break;
         case PlayLogReport::ParseResult::BadDateOrTime:
-            tell(kRunCaption, "The log of " + name +
-                                  " holds a date or time that is not a local time: " + badLine);
+            tell(tr(kRunCaption),
+                 StringTable::Fill(tr("The log of %s holds a date or time that is not a local "
+                                      "time: %s"),
+                                   {qs(name), qs(badLine)}));
             outcome.end = End::BadLog;
             return outcome;
         }
@@ -204,14 +222,14 @@ LogReportRun::Outcome LogReportRun::Run(const Settings& settings)
     m_report.WriteLogReports(clientReport, fileReport, settings.storedNames);
     if (!tessel::WriteFileAtomic(clientReportPath, clientReport) ||
         !tessel::WriteFileAtomic(fileReportPath, fileReport)) {
-        tell(kRunCaption, "Log Report File Report Error!!");
+        tell(tr(kRunCaption), tr("Log Report File Report Error!!"));
         outcome.end = End::ReportFileError;
         return outcome;
     }
     if (onProgress) {
         onProgress(100);
     }
-    status("Completed!!");
+    status(tr("Completed!!").toStdString());
     outcome.end = End::Completed;
     return outcome;
 }

@@ -3,6 +3,8 @@
 #include "corvane/corvane_export.h"
 #include "corvane/maintenance/playlogreport.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,9 +16,11 @@ namespace corvane {
 // for the days asked, the log is downloaded into a CSV file of the folder,
 // and the two reports are written. Owns no widget; the dialog and halyardctl
 // watch it through the two callbacks. Messages go through tessel's message
-// seam.
+// seam, each text through the translator (or the library's string table).
 class CORVANE_API LogReportRun
 {
+    Q_DECLARE_TR_FUNCTIONS(corvane::LogReportRun)
+
 public:
     struct Settings
     {

@@ -1,16 +1,11 @@
 #include "corvane/publish/groupclients.h"
 
 #include "corvane/groups/cdspgroup.h"
+#include "corvane/maintenance/clientsocketport.h"
 #include "corvane/publish/transferplayer.h"
-#include "tessel/config/consoleconfig.h"
-#include "tessel/config/profilefile.h"
 #include "tessel/protocol/link.h"
 
 namespace corvane {
-
-namespace {
-constexpr std::size_t kPortBuffer = 64;
-} // namespace
 
 std::vector<GroupMembers> ReadGroupMembers(const CDspGroup& store,
                                            const std::vector<std::string>& groups)
@@ -35,9 +30,7 @@ std::vector<GroupMembers> ReadGroupMembers(const CDspGroup& store,
 int ReadClientPort(const std::string& programsFolder, const std::string& group,
                    const std::string& client)
 {
-    const std::string file = programsFolder + group + "/information.ini";
-    return tessel::CConsoleConfig::LeadingNumber(
-        tessel::ProfileFile::Read(file, client, "SOCKET_PORT", kPortBuffer));
+    return ReadClientSocketPort(programsFolder + group + "/information.ini", client);
 }
 
 ClientConnection ConnectClient(TransferPlayer& player, const std::string& address, int port,

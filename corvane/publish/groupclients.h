@@ -30,7 +30,7 @@ CORVANE_API std::vector<GroupMembers> ReadGroupMembers(const CDspGroup& store,
                                                        const std::vector<std::string>& groups);
 
 // SOCKET_PORT of the client's section in the group's information.ini, below
-// programsFolder (which ends with "/"). Missing or unreadable is 0.
+// programsFolder (which ends with "/"), by ReadClientSocketPort's rule.
 CORVANE_API int ReadClientPort(const std::string& programsFolder, const std::string& group,
                                const std::string& client);
 

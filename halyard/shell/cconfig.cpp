@@ -10,6 +10,7 @@
 #include "rs232/editor/rs232editor.h"
 #include "tessel/config/consoleconfig.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -90,20 +91,27 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
         miscRow->addWidget(widget);
     }
 
-    // Never shown: it carries the stored server address through the dialog.
+    // The address the players fetch from. Default: this computer's first
+    // address; Advanced: one chosen or typed here, for a desktop with
+    // several addresses or a server behind IP forwarding.
     m_default =
         corvane::Numbered(new QRadioButton(tr("Local Host IP  (Default)")), 1162, "serverDefault");
     m_advanced =
         corvane::Numbered(new QRadioButton(tr("IP Forwarding (Advanced)")), 1163, "serverAdvanced");
-    m_address = corvane::Numbered(new QLineEdit, 1148, "serverIp");
-    auto* server = new QWidget(this);
+    m_address = corvane::Numbered(new QComboBox, 1148, "serverIp");
+    m_address->setEditable(true);
+    m_address->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& address : tessel::CConsoleConfig::LocalIpv4Addresses()) {
+        m_address->addItem(qs(address));
+    }
+    auto* server = new QGroupBox(this);
     server->setObjectName(QStringLiteral("serverAddressGroup"));
-    auto* serverRow = new QHBoxLayout(server);
-    serverRow->addWidget(m_default);
-    serverRow->addWidget(m_advanced);
-    serverRow->addWidget(new QLabel(tr("Http Server IP")));
-    serverRow->addWidget(m_address);
-    server->hide();
+    auto* serverGrid = new QGridLayout(server);
+    serverGrid->addWidget(m_default, 0, 0);
+    serverGrid->addWidget(m_advanced, 0, 1);
+    serverGrid->addWidget(new QLabel(tr("Http Server IP")), 1, 0);
+    serverGrid->addWidget(m_address, 1, 1);
+    serverGrid->setColumnStretch(1, 1);
 
     auto* ok = corvane::NumberedButton(1004, "ok", tr("OK"));
     ok->setDefault(true);
@@ -115,9 +123,9 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rootBox);
+    layout->addWidget(server);
     layout->addWidget(keyBox);
     layout->addWidget(misc);
-    layout->addWidget(server);
     layout->addLayout(buttons);
 
     connect(browse, &QPushButton::clicked, this, &CConfig::OnBrowseRoot);
@@ -127,6 +135,8 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
     connect(fwUpdate, &QPushButton::clicked, this, &CConfig::OnFwUpdate);
     connect(rs232, &QPushButton::clicked, this, &CConfig::OnRs232);
     connect(ok, &QPushButton::clicked, this, &CConfig::OnOk);
+    connect(m_default, &QRadioButton::clicked, this, &CConfig::OnServerDefault);
+    connect(m_advanced, &QRadioButton::clicked, this, &CConfig::OnServerAdvanced);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Opening.
@@ -136,8 +146,31 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
     m_key->setText(qs(values.securityKey));
     m_default->setChecked(values.defaultMode);
     m_advanced->setChecked(!values.defaultMode);
-    m_address->setText(qs(values.address));
+    showAddress(qs(values.address));
     m_address->setEnabled(!values.defaultMode);
+}
+
+void CConfig::showAddress(const QString& address)
+{
+    // One of the offered addresses is shown as that entry of the list.
+    const int offered = m_address->findText(address);
+    if (offered >= 0) {
+        m_address->setCurrentIndex(offered);
+    } else {
+        m_address->setEditText(address);
+    }
+}
+
+void CConfig::OnServerDefault()
+{
+    // As on opening in Default mode: the local address, not editable.
+    showAddress(qs(tessel::CConsoleConfig::LocalHostIp()));
+    m_address->setEnabled(false);
+}
+
+void CConfig::OnServerAdvanced()
+{
+    m_address->setEnabled(true);
 }
 
 void CConfig::OnBrowseRoot()
@@ -249,7 +282,7 @@ void CConfig::OnOk()
     ConfigSettings::Values values;
     values.port = m_port->text().toStdString();
     values.root = m_root->text().toStdString();
-    values.address = m_address->text().toStdString();
+    values.address = m_address->currentText().toStdString();
     values.defaultMode = m_default->isChecked();
     bool portChanged = false;
     bool rootChanged = false;

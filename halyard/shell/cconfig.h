@@ -7,6 +7,7 @@
 #include <functional>
 
 class CDspGroup;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -17,7 +18,8 @@ class CConsoleConfig;
 namespace halyard {
 
 // "Configuration": the console's root folder, web port and security key, the
-// players' logo, and the RS232, firmware and configuration-export commands.
+// address the players fetch from, the players' logo, and the RS232, firmware
+// and configuration-export commands.
 class CConfig : public QDialog
 {
     Q_OBJECT
@@ -46,15 +48,20 @@ public slots:
     void OnFwUpdate();
     void OnRs232();
     void OnExport();
+    void OnServerDefault();
+    void OnServerAdvanced();
 
 private:
+    void showAddress(const QString& address);
+
     tessel::CConsoleConfig& m_config;
     Hooks m_hooks;
     ConfigSettings m_settings;
     QLineEdit* m_root = nullptr;
     QLineEdit* m_port = nullptr;
     QLineEdit* m_key = nullptr;
-    QLineEdit* m_address = nullptr;
+    QComboBox* m_address = nullptr; // editable: the local addresses offered
+
     QRadioButton* m_default = nullptr;
     QRadioButton* m_advanced = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "halyard/shell/clientinformation.h"
 
+#include "corvane/maintenance/clientsocketport.h"
 #include "tessel/config/atomicfile.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/profilefile.h"
@@ -68,8 +69,7 @@ std::string ReadSocketPortText(const std::string& informationFile, const std::st
 
 int ReadSocketPort(const std::string& informationFile, const std::string& client)
 {
-    const long long value = PortTextValue(ReadSocketPortText(informationFile, client));
-    return value > 65535 ? 0 : static_cast<int>(value);
+    return corvane::ReadClientSocketPort(informationFile, client);
 }
 
 bool EnsureSocketPort(const std::string& informationFile, const std::string& client)

@@ -35,7 +35,8 @@ bool SaveClientInformation(const std::string& root, const std::string& group,
 
 // SOCKET_PORT of the client's section as stored (at most 63 characters).
 std::string ReadSocketPortText(const std::string& informationFile, const std::string& client);
-// The port to connect to: the stored text's leading digits; 0 for none.
+// The port to connect to, by the rule of corvane::ReadClientSocketPort: the
+// stored text's leading digits; 0 for none or one outside 1 to 65535.
 int ReadSocketPort(const std::string& informationFile, const std::string& client);
 // Writes SOCKET_PORT=5001 into the client's section when its port is empty.
 // True when it wrote.

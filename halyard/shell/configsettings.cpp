@@ -43,8 +43,10 @@ ConfigSettings::Commit ConfigSettings::Apply(const Values& values, bool& portCha
 {
     portChanged = false;
     rootChanged = false;
-    rs232::SetRootPath(values.root);
+    // The RS232 editor builds its paths on the workspace prefix, so it gets
+    // the effective root (ending with "/"), not the text as typed.
     if (Unchanged(values.port, values.root, values.address)) {
+        rs232::SetRootPath(m_config.EffectiveRoot());
         return Commit::Unchanged;
     }
     m_config.SetCurrentProgram({});
@@ -56,6 +58,7 @@ ConfigSettings::Commit ConfigSettings::Apply(const Values& values, bool& portCha
         m_config.SaveRootFolder(values.root);
         rootChanged = true;
     }
+    rs232::SetRootPath(m_config.EffectiveRoot());
     // A second OK after a refused address must not save port and root twice.
     m_openPort = values.port;
     m_openRoot = values.root;

@@ -548,6 +548,10 @@ Replace it?</source>
         <source>Setting Fail!!</source>
         <translation>設定に失敗しました。</translation>
     </message>
+    <message>
+        <source>Get Client Log Report</source>
+        <translation>クライアントログレポートの取得</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
@@ -797,6 +801,71 @@ or the function may not be supported!!</source>
     <message>
         <source>Phase</source>
         <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LogReportRun</name>
+    <message>
+        <source>Get Group Log Report</source>
+        <translation>グループログレポートの取得</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了しました</translation>
+    </message>
+    <message>
+        <source>Client connect error:
+</source>
+        <translation>接続できなかったクライアント:
+</translation>
+    </message>
+    <message>
+        <source>Security Mismatch:</source>
+        <translation>セキュリティキー不一致:</translation>
+    </message>
+    <message>
+        <source>Get Log Report!!</source>
+        <translation>ログレポートの取得</translation>
+    </message>
+    <message>
+        <source>Log Report File Report Error!!</source>
+        <translation>ログレポートファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>%s not exist</source>
+        <translation>%s は存在しません</translation>
+    </message>
+    <message>
+        <source>%s Security Key Mismatch </source>
+        <translation>%s セキュリティキー不一致 </translation>
+    </message>
+    <message>
+        <source>%s Connect Error</source>
+        <translation>%s 接続エラー</translation>
+    </message>
+    <message>
+        <source>Get Log Report Fail--IP:%s</source>
+        <translation>ログレポートの取得に失敗しました--IP:%s</translation>
+    </message>
+    <message>
+        <source>%s Get File Info Error</source>
+        <translation>%s ファイル情報の取得エラー</translation>
+    </message>
+    <message>
+        <source>%s Get File Error</source>
+        <translation>%s ファイルの取得エラー</translation>
+    </message>
+    <message>
+        <source>Log file not found to parse!!</source>
+        <translation>解析するログファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The log of %s holds a date or time that is not a local time: %s</source>
+        <translation>%s のログに現地時刻として扱えない日付または時刻があります: %s</translation>
+    </message>
+    <message>
+        <source>Completed!!</source>
+        <translation>完了しました。</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,10 @@ Replace it?</source>
         <source>Setting Fail!!</source>
         <translation>设置失败！！</translation>
     </message>
+    <message>
+        <source>Get Client Log Report</source>
+        <translation>获取播放器日志报告</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
@@ -797,6 +801,71 @@ or the function may not be supported!!</source>
     <message>
         <source>Phase</source>
         <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LogReportRun</name>
+    <message>
+        <source>Get Group Log Report</source>
+        <translation>获取组日志报告</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Client connect error:
+</source>
+        <translation>客户端连接错误:
+</translation>
+    </message>
+    <message>
+        <source>Security Mismatch:</source>
+        <translation>安全密钥不匹配:</translation>
+    </message>
+    <message>
+        <source>Get Log Report!!</source>
+        <translation>获取日志报告！！</translation>
+    </message>
+    <message>
+        <source>Log Report File Report Error!!</source>
+        <translation>无法创建日志报告文件！！</translation>
+    </message>
+    <message>
+        <source>%s not exist</source>
+        <translation>%s 不存在</translation>
+    </message>
+    <message>
+        <source>%s Security Key Mismatch </source>
+        <translation>%s 安全密钥不匹配 </translation>
+    </message>
+    <message>
+        <source>%s Connect Error</source>
+        <translation>%s 连接错误</translation>
+    </message>
+    <message>
+        <source>Get Log Report Fail--IP:%s</source>
+        <translation>获取日志报告失败--IP:%s</translation>
+    </message>
+    <message>
+        <source>%s Get File Info Error</source>
+        <translation>%s 获取文件信息错误</translation>
+    </message>
+    <message>
+        <source>%s Get File Error</source>
+        <translation>%s 获取文件错误</translation>
+    </message>
+    <message>
+        <source>Log file not found to parse!!</source>
+        <translation>找不到要解析的日志文件！！</translation>
+    </message>
+    <message>
+        <source>The log of %s holds a date or time that is not a local time: %s</source>
+        <translation>%s 的日志含有无法换算为本地时间的日期或时间: %s</translation>
+    </message>
+    <message>
+        <source>Completed!!</source>
+        <translation>已完成！！</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,10 @@ Replace it?</source>
         <source>Setting Fail!!</source>
         <translation>設定失敗！</translation>
     </message>
+    <message>
+        <source>Get Client Log Report</source>
+        <translation>取得播放器記錄報告</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
@@ -797,6 +801,71 @@ or the function may not be supported!!</source>
     <message>
         <source>Phase</source>
         <translation>狀態</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LogReportRun</name>
+    <message>
+        <source>Get Group Log Report</source>
+        <translation>取得群組記錄報告</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Client connect error:
+</source>
+        <translation>用戶端連線錯誤:
+</translation>
+    </message>
+    <message>
+        <source>Security Mismatch:</source>
+        <translation>安全金鑰不符:</translation>
+    </message>
+    <message>
+        <source>Get Log Report!!</source>
+        <translation>取得記錄報告！</translation>
+    </message>
+    <message>
+        <source>Log Report File Report Error!!</source>
+        <translation>無法建立記錄報告檔案！</translation>
+    </message>
+    <message>
+        <source>%s not exist</source>
+        <translation>%s 不存在</translation>
+    </message>
+    <message>
+        <source>%s Security Key Mismatch </source>
+        <translation>%s 安全金鑰不符 </translation>
+    </message>
+    <message>
+        <source>%s Connect Error</source>
+        <translation>%s 連線錯誤</translation>
+    </message>
+    <message>
+        <source>Get Log Report Fail--IP:%s</source>
+        <translation>取得記錄報告失敗--IP:%s</translation>
+    </message>
+    <message>
+        <source>%s Get File Info Error</source>
+        <translation>%s 取得檔案資訊錯誤</translation>
+    </message>
+    <message>
+        <source>%s Get File Error</source>
+        <translation>%s 取得檔案錯誤</translation>
+    </message>
+    <message>
+        <source>Log file not found to parse!!</source>
+        <translation>找不到要解析的記錄檔！</translation>
+    </message>
+    <message>
+        <source>The log of %s holds a date or time that is not a local time: %s</source>
+        <translation>%s 的記錄含有無法換算為本地時間的日期或時間: %s</translation>
+    </message>
+    <message>
+        <source>Completed!!</source>
+        <translation>已完成！</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include <netinet/in.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tessel {
 namespace {
@@ -56,11 +57,14 @@ bool isLoopback(const in_addr& address)
     return (ntohl(address.s_addr) >> 24) == 127;
 }
 
-std::string firstInterfaceAddress()
+// Every IPv4 address of an interface that is up and not loopback, in the
+// order the system lists them, each once.
+std::vector<std::string> interfaceAddresses()
 {
+    std::vector<std::string> addresses;
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) {
-        return {};
+        return addresses;
     }
     std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> owner(list, ::freeifaddrs);
     for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
@@ -69,11 +73,15 @@ std::string firstInterfaceAddress()
             continue;
         }
         const auto* inet = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
-        if (!isLoopback(inet->sin_addr)) {
-            return dotted(inet->sin_addr);
+        if (isLoopback(inet->sin_addr)) {
+            continue;
+        }
+        std::string address = dotted(inet->sin_addr);
+        if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) {
+            addresses.push_back(std::move(address));
         }
     }
-    return {};
+    return addresses;
 }
 
 std::string firstHostNameAddress()
@@ -246,11 +254,19 @@ bool CConsoleConfig::SaveClientIp(const std::string& address)
 
 std::string CConsoleConfig::LocalHostIp()
 {
-    std::string address = firstInterfaceAddress();
-    if (address.empty()) {
-        address = firstHostNameAddress();
+    const std::vector<std::string> addresses = interfaceAddresses();
+    return addresses.empty() ? firstHostNameAddress() : addresses.front();
+}
+
+std::vector<std::string> CConsoleConfig::LocalIpv4Addresses()
+{
+    std::vector<std::string> addresses = interfaceAddresses();
+    if (addresses.empty()) {
+        if (std::string address = firstHostNameAddress(); !address.empty()) {
+            addresses.push_back(std::move(address));
+        }
     }
-    return address;
+    return addresses;
 }
 
 bool CConsoleConfig::CreateDefaultFile()

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The console's configuration for one run, and the workspace paths built
 // from it.
@@ -72,6 +73,11 @@ public:
     // when there is none, the first IPv4 address of the host name. Empty
     // when neither gives one.
     static std::string LocalHostIp();
+    // Every address this computer could give the players as the server's:
+    // the IPv4 addresses of the interfaces that are up and not loopback,
+    // each once, LocalHostIp's first (a desktop often has several: cable,
+    // Wi-Fi, a VPN, a container bridge).
+    static std::vector<std::string> LocalIpv4Addresses();
 
     // Gives a console folder without config.ini one that names the default
     // web port, so that a first start serves the players at once. An

@@ -40,6 +40,8 @@ struct Command
     std::string summary;  // one line for --help
     bool needsHost = false;
     std::function<int(const Invocation&)> run;
+    // What "COMMAND --help" prints; empty: the whole --help text.
+    std::string help = {};
 };
 
 class CommandRegistry

@@ -64,11 +64,16 @@ int main(int argc, char** argv)
         invocation.options.key = key;
     }
     std::vector<std::string> positional;
+    bool commandHelp = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            printHelp(registry);
-            return ExitOk;
+            if (positional.empty()) {
+                printHelp(registry);
+                return ExitOk;
+            }
+            commandHelp = true; // "COMMAND --help": that command's own text
+            continue;
         }
         if (arg == "--home") {
             if (i + 1 >= argc) {
@@ -101,6 +106,19 @@ int main(int argc, char** argv)
     if (positional.empty()) {
         printHelp(registry);
         return ExitUsage;
+    }
+    if (commandHelp) {
+        for (const std::string& word : positional) {
+            if (const Command* asked = registry.find(word); asked != nullptr) {
+                if (!asked->help.empty()) {
+                    std::cout << asked->help << '\n';
+                    return ExitOk;
+                }
+                break;
+            }
+        }
+        printHelp(registry);
+        return ExitOk;
     }
 
     const Command* command = registry.find(positional[0]);

@@ -6,6 +6,7 @@
 #include "halyard/console/playlistentrymodel.h"
 #include "halyard/console/programdocument.h"
 #include "tessel/config/consoleconfig.h"
+#include "tessel/config/modeflags.h"
 #include "tessel/core/seams.h"
 
 #include <cstdlib>
@@ -104,9 +105,24 @@ int ProgramAdd(const Invocation& /*invocation*/, const std::vector<std::string>&
         return fail(ExitUsage, kUsage);
     }
 
+    // In instant-message mode the window edits only the default slot's
+    // message list, which is kept in list_im; saving writes nothing else.
+    const bool instant = tessel::ReadModeFlag(tessel::kMessageMode) == 1;
+    if (instant && (view != PlayListEntryRules::MessageView || slotText != "default")) {
+        return fail(ExitFailed, "instant-message mode (MessageMode=1) takes only a txt entry "
+                                "in the default slot");
+    }
     ProgramWorkspace program;
+    program.document.SetInstantMessage(instant);
     if (const int status = program.Open(name)) {
         return status;
+    }
+    // Without the layout line the entry's region would be 0 x 0.
+    if (!program.document.Layouts().PercentagesOf(program.document.LayoutNumber())) {
+        return fail(ExitFailed, "layout " + std::to_string(program.document.LayoutNumber()) +
+                                    " of " + name +
+                                    " is not in newProCon.ini (looked for in the console "
+                                    "folder and share/halyard)");
     }
     tessel::CConsoleConfig& config = program.config;
     ScheduleModel& schedule = program.schedule;

@@ -178,7 +178,7 @@ void registerRs232Commands(CommandRegistry& registry)
 {
     registry.add({"rs232", "rs232 list|add|delete ...",
                   "prints or edits the RS232 index table of the open program (see rs232 --help)",
-                  false, Rs232});
+                  false, Rs232, kUsage});
 }
 
 } // namespace halyardctl

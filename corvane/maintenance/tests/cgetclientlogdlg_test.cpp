@@ -7,8 +7,11 @@
 #include "tools/dsp-sim/dspsimulator.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +52,7 @@ protected:
         clients.names = {"lobby"};
         clients.groupName = "shops";
         clients.port = sim.port();
-        clients.informationFile = home + "information.ini"; // missing: port 5001
+        clients.informationFile = home + "information.ini"; // missing: port 0
         return clients;
     }
 
@@ -166,6 +169,58 @@ TEST_F(LogDialogTest, GetLogCannotStartTwiceWhileWaiting)
     EXPECT_TRUE(child<QPushButton>(dialog, "getLog")->isEnabled());
     EXPECT_EQ(child<QLabel>(dialog, "status")->text(), "Completed!!");
     EXPECT_EQ(prompts.Prompts().back().text, "Completed");
+}
+
+// Marks every text the library asks the translator for.
+class Marker : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QString::fromLatin1(context).startsWith(QLatin1String("corvane"))
+                   ? QStringLiteral("<%1>").arg(QString::fromUtf8(source))
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(LogDialogTest, EveryMessageOfAGetLogRunIsTranslated)
+{
+    sim.setWrongChecksum(true);
+    CGetClientLogDlg::Clients clients = single();
+    clients.informationFile.clear(); // the given port
+    CGetClientLogDlg dialog(clients);
+    ASSERT_TRUE(dialog.Initialize());
+    Marker marker;
+    QCoreApplication::installTranslator(&marker);
+    child<QPushButton>(dialog, "getLog")->click();
+    ASSERT_FALSE(prompts.Prompts().empty());
+    EXPECT_EQ(prompts.Prompts().back().text, "<Please keyin the destination file or folder!>");
+    EXPECT_EQ(prompts.Prompts().back().caption, "<Get Log Report!!>");
+
+    dialog.SetFolder(QString::fromStdString(home));
+    child<QPushButton>(dialog, "getLog")->click();
+    EXPECT_TRUE(prompts.Saw("<Get Log Report Fail--IP:127.0.0.1>"));
+    EXPECT_EQ(child<QLabel>(dialog, "status")->text(), "<Completed!!>");
+    EXPECT_EQ(prompts.Prompts().back().text, "<Completed>");
+    EXPECT_EQ(prompts.Prompts().back().caption, "<Get Group Log Report>");
+    child<QPushButton>(dialog, "set")->click();
+    EXPECT_EQ(prompts.Prompts().back().text, "<Setting Successfully!!>");
+    EXPECT_EQ(prompts.Prompts().back().caption, "<Get Client Log Report>");
+    QCoreApplication::removeTranslator(&marker);
+
+    // The shipped Japanese module has them under the same names.
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(QDir(qEnvironmentVariable("VEXO_BINARY_DIR"))
+                                  .filePath(QStringLiteral("share/halyard/JapaHalyard.qm"))));
+    QCoreApplication::installTranslator(&japanese);
+    dialog.SetFolder(QString());
+    child<QPushButton>(dialog, "getLog")->click();
+    const auto shown = prompts.Prompts().back();
+    QCoreApplication::removeTranslator(&japanese);
+    EXPECT_NE(shown.text, "Please keyin the destination file or folder!");
+    EXPECT_FALSE(shown.text.empty());
+    EXPECT_EQ(shown.caption, QString::fromUtf8("ログレポートの取得").toStdString());
 }
 
 TEST(LogExports, RefuseWhatTheyCannotOpen)

@@ -1,12 +1,14 @@
 #include "halyard/shell/cconfig.h"
 #include "halyard/shell/configsettings.h"
 
+#include "rs232/state/rs232state.h"
 #include "tessel/config/atomicfile.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/consolefolder.h"
 #include "tessel/config/profilefile.h"
 #include "testsupport/scriptedprompts.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +123,34 @@ TEST_F(SettingsTest, ChangeTestInBothServerModes)
     EXPECT_EQ(config->LoadServerIp().address, tessel::CConsoleConfig::LocalHostIp());
 }
 
+// The RS232 editor gets the workspace prefix the configuration gives, with
+// its final "/", whatever was typed.
+TEST_F(SettingsTest, Rs232EditorGetsTheEffectiveRoot)
+{
+    fs::create_directories(base + "other");
+    const struct
+    {
+        std::string typed;
+        std::string root;
+    } cases[] = {{base + "work/", base + "work/"},  // untouched: as if cancelled
+                 {base + "other", base + "other/"}, // no final "/"
+                 {"relative/dir", base + "home/"},  // not absolute: the console folder
+                 {base + "work/", base + "work/"}};
+    for (const auto& c : cases) {
+        serverMode("Advanced", "127.0.0.7");
+        ConfigSettings settings(*config);
+        ConfigSettings::Values values = settings.Open();
+        values.root = c.typed;
+        bool port = false;
+        bool root = false;
+        rs232::SetRootPath("stale");
+        settings.Apply(values, port, root);
+        EXPECT_EQ(rs232::GetRootPath(), c.root) << c.typed;
+        EXPECT_EQ(config->EffectiveRoot(), c.root) << c.typed;
+    }
+    rs232::SetRootPath({});
+}
+
 TEST_F(SettingsTest, KeyLengthRule)
 {
     ConfigSettings settings(*config);
@@ -144,7 +174,7 @@ TEST_F(SettingsTest, DialogKeyLogoAndRoot)
     auto* key = dialog.findChild<QLineEdit*>("securityKey");
     EXPECT_EQ(key->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(dialog.findChild<QPushButton*>("rs232Config")->isEnabled());
-    EXPECT_FALSE(dialog.findChild<QWidget*>("serverAddressGroup")->isVisible());
+    EXPECT_FALSE(dialog.findChild<QWidget*>("serverAddressGroup")->isHidden());
 
     const struct
     {
@@ -207,6 +237,74 @@ TEST_F(SettingsTest, DialogKeyLogoAndRoot)
     EXPECT_EQ(refreshed, 1);
     EXPECT_TRUE(selected);
     EXPECT_EQ(config->EffectiveRoot(), base + "other/");
+}
+
+// Shown, so a desktop with several addresses can pick the one the players
+// reach without editing config.ini.
+TEST_F(SettingsTest, ServerAddressChoosesAmongTheLocalAddresses)
+{
+    serverMode("Default", "");
+    const std::vector<std::string> local = tessel::CConsoleConfig::LocalIpv4Addresses();
+    if (!local.empty()) {
+        EXPECT_EQ(local.front(), tessel::CConsoleConfig::LocalHostIp());
+    }
+    EXPECT_EQ(std::find(local.begin(), local.end(), "127.0.0.1"), local.end());
+    {
+        halyard::CConfig dialog(*config, {});
+        auto* address = dialog.findChild<QComboBox*>("serverIp");
+        auto* defaultMode = dialog.findChild<QRadioButton*>("serverDefault");
+        auto* advanced = dialog.findChild<QRadioButton*>("serverAdvanced");
+        ASSERT_NE(address, nullptr);
+        EXPECT_FALSE(dialog.findChild<QWidget*>("serverAddressGroup")->isHidden());
+        EXPECT_TRUE(address->isEditable());
+        ASSERT_EQ(address->count(), static_cast<int>(local.size()));
+        for (int i = 0; i < address->count(); ++i) {
+            EXPECT_EQ(address->itemText(i).toStdString(), local[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_TRUE(defaultMode->isChecked());
+        EXPECT_FALSE(address->isEnabled());
+        EXPECT_EQ(address->currentText().toStdString(), tessel::CConsoleConfig::LocalHostIp());
+
+        advanced->click();
+        EXPECT_TRUE(address->isEnabled());
+        EXPECT_FALSE(defaultMode->isChecked());
+        address->setCurrentText(QStringLiteral("127.0.0"));
+        dialog.findChild<QPushButton*>("ok")->click();
+        EXPECT_EQ(prompts.Prompts().back().text, "Please enter corect IP format");
+        EXPECT_EQ(config->LoadServerIp().mode, "Default") << "the bad address is not stored";
+        if (!local.empty()) {
+            address->setCurrentIndex(address->count() - 1); // picked, not typed
+            EXPECT_EQ(address->currentText().toStdString(), local.back());
+        }
+        address->setCurrentText(QStringLiteral("127.0.0.9"));
+        dialog.findChild<QPushButton*>("ok")->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(config->LoadServerIp().mode, "Advanced");
+        EXPECT_EQ(config->LoadServerIp().address, "127.0.0.9");
+        EXPECT_NE(read(base + "work/config.ini").find("ServerIP=127.0.0.9\r\n"), std::string::npos);
+    }
+    {
+        halyard::CConfig dialog(*config, {});
+        auto* address = dialog.findChild<QComboBox*>("serverIp");
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("serverAdvanced")->isChecked());
+        EXPECT_TRUE(address->isEnabled());
+        EXPECT_EQ(address->currentText(), QStringLiteral("127.0.0.9"));
+        dialog.findChild<QRadioButton*>("serverDefault")->click();
+        EXPECT_FALSE(address->isEnabled());
+        EXPECT_EQ(address->currentText().toStdString(), tessel::CConsoleConfig::LocalHostIp());
+        dialog.findChild<QPushButton*>("ok")->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(config->LoadServerIp().mode, "Default");
+        EXPECT_EQ(config->LoadServerIp().address, tessel::CConsoleConfig::LocalHostIp());
+    }
+    if (!local.empty()) {
+        // A stored address that is one of the offered ones is that entry.
+        serverMode("Advanced", local.back());
+        halyard::CConfig dialog(*config, {});
+        auto* address = dialog.findChild<QComboBox*>("serverIp");
+        EXPECT_EQ(address->currentIndex(), address->count() - 1);
+        EXPECT_EQ(address->currentText().toStdString(), local.back());
+    }
 }
 
 TEST_F(SettingsTest, FwUpdateNeedsAGroup)

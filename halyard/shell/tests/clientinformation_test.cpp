@@ -1,6 +1,8 @@
 #include "halyard/shell/clientinformation.h"
 
+#include "corvane/maintenance/clientsocketport.h"
 #include "tessel/config/atomicfile.h"
+#include "tessel/config/profilefile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -75,6 +77,35 @@ TEST_F(InformationFile, DefaultPortOnlyWhereMissing)
     EXPECT_EQ(halyard::ReadSocketPort(file, "B"), 5001);
     EXPECT_EQ(halyard::ReadSocketPortText(file, "C"), "5001");
     EXPECT_NE(bytes().find("[C]\r\nSOCKET_PORT=5001\r\n"), std::string::npos);
+}
+
+// The client panel (ClientLog's first connection, status, network config)
+// and the library's runs (Get Log, firmware update, publishing) read a
+// client's port by one rule.
+TEST_F(InformationFile, OnePortRuleForTheWindowAndTheLibrary)
+{
+    const std::string file = halyard::InformationFile(root, "Hall");
+    const struct
+    {
+        const char* client;
+        const char* stored; // nullptr: no SOCKET_PORT in the section
+        int port;
+    } cases[] = {{"missing", nullptr, 0},     {"empty", "", 0},         {"plain", "6000", 6000},
+                 {"letters", "6000ab", 6000}, {"blank", " 7000", 7000}, {"top", "65535", 65535},
+                 {"over", "70000", 0},        {"negative", "-5", 0},    {"zero", "0", 0}};
+    for (const auto& c : cases) {
+        const std::string section = c.client;
+        if (c.stored != nullptr) {
+            ASSERT_TRUE(tessel::ProfileFile::Write(file, section, "SOCKET_PORT", c.stored));
+        } else {
+            ASSERT_TRUE(tessel::ProfileFile::Write(file, section, "NAME", "no port"));
+        }
+    }
+    for (const auto& c : cases) {
+        EXPECT_EQ(halyard::ReadSocketPort(file, c.client), c.port) << c.client;
+        EXPECT_EQ(corvane::ReadClientSocketPort(file, c.client), c.port) << c.client;
+    }
+    EXPECT_EQ(corvane::ReadClientSocketPort(root + "programs/None/information.ini", "A"), 0);
 }
 
 TEST(PortCheck, BoundsAndTrailingLetters)

@@ -124,4 +124,21 @@ TEST_F(HalyardctlRs232, RefusalsAndUsage)
     EXPECT_EQ(run({"list"}).status, 4);
 }
 
+TEST_F(HalyardctlRs232, HelpPrintsTheRs232Usage)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"add", "--help"}}) {
+        const Outcome help = run(args);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind("usage: rs232 list [--program NAME]\n", 0), 0u) << help.out;
+        EXPECT_NE(help.out.find("       rs232 delete INDEX [--program NAME]\n"), std::string::npos);
+        EXPECT_EQ(help.out.find("Player commands"), std::string::npos);
+    }
+    EXPECT_EQ(script(), "") << "help changes nothing";
+    // Before the command word, --help is still the whole text.
+    const Outcome all = halyardctl({"--help", "rs232"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_NE(all.out.find("Player commands"), std::string::npos);
+}
+
 } // namespace

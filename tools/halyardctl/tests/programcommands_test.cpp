@@ -28,6 +28,19 @@ protected:
         std::filesystem::create_directories(home.file("programs/shop"));
     }
     Outcome run(std::vector<std::string> args) { return Halyardctl(home.path().string(), args); }
+    // The program "Lobby" in layout 2 and a text message of the library; its
+    // stored name.
+    std::string lobbyWithMessage()
+    {
+        EXPECT_EQ(run({"program", "new", "Lobby", "--layout", "2"}).status, 0);
+        const Outcome message = run({"media", "message", "Doors close at six"});
+        EXPECT_EQ(message.status, 0) << message.err;
+        std::string stored = message.out;
+        while (!stored.empty() && stored.back() == '\n') {
+            stored.pop_back();
+        }
+        return stored;
+    }
     std::string read(const std::string& name) const
     {
         return TempFolder::read(home.file("programs/shop/" + name));
@@ -155,6 +168,62 @@ TEST_F(ProgramCommands, ListNamesThatLeaveTheFolderStopTheSave)
             EXPECT_EQ(read("slist"), c.lines) << command[1];
         }
     }
+}
+
+TEST_F(ProgramCommands, ProgramNewAndAddFindTheShippedLayoutsFromTheBuildTree)
+{
+    // No newProCon.ini in the console folder: the one beside the program's
+    // bin/ is used, so layout 2 is offered and its message band is real.
+    const std::string stored = lobbyWithMessage();
+    ASSERT_FALSE(stored.empty());
+    const Outcome added = run({"program", "add", "Lobby", "default", "txt", stored});
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_NE(added.out.find(" x=0 y=708 h=60 w=1024 "), std::string::npos) << added.out;
+}
+
+TEST_F(ProgramCommands, ProgramAddRefusesAProgramWhoseLayoutIsNotInTheTable)
+{
+    const std::string stored = lobbyWithMessage();
+    ASSERT_FALSE(stored.empty());
+    // A console folder's own table wins over the shipped one; this one is empty.
+    home.write("newProCon.ini", "");
+    const std::string before = TempFolder::read(home.file("programs/Lobby/list_txt"));
+    const Outcome added = run({"program", "add", "Lobby", "default", "txt", stored});
+    EXPECT_EQ(added.status, 4);
+    EXPECT_NE(added.err.find("layout 2"), std::string::npos) << added.err;
+    EXPECT_EQ(added.out, "");
+    EXPECT_EQ(TempFolder::read(home.file("programs/Lobby/list_txt")), before);
+}
+
+TEST_F(ProgramCommands, InstantMessageModeWritesTheInstantMessageList)
+{
+    const std::string stored = lobbyWithMessage();
+    ASSERT_FALSE(stored.empty());
+    home.write("registry.ini", "[Vexo]\r\nMessageMode=1\r\n");
+    const std::string slist = TempFolder::read(home.file("programs/Lobby/slist"));
+
+    const Outcome added = run({"program", "add", "Lobby", "default", "txt", stored});
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out.rfind("instmsg f=" + stored + " ", 0), 0u) << added.out;
+    const std::string im = TempFolder::read(home.file("programs/Lobby/list_im"));
+    EXPECT_EQ(im.rfind("instmsg f=" + stored + " x=0 y=708 w=1024 h=60 ", 0), 0u) << im;
+    EXPECT_NE(TempFolder::read(home.file("programs/Lobby/im_orderlist")).find(stored),
+              std::string::npos);
+    EXPECT_EQ(TempFolder::read(home.file("programs/Lobby/list_txt")), "");
+    EXPECT_EQ(TempFolder::read(home.file("programs/Lobby/slist")), slist);
+
+    // Only the default slot's message list is edited in this mode.
+    ASSERT_EQ(run({"program", "slot", "Lobby", "add", "08:00:00", "09:00:00"}).status, 0);
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"08:00:00", "txt", stored},
+          std::vector<std::string>{"default", "pic", stored}}) {
+        std::vector<std::string> args = {"program", "add", "Lobby"};
+        args.insert(args.end(), refused.begin(), refused.end());
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 4) << refused[0] << " " << refused[1];
+        EXPECT_NE(outcome.err.find("MessageMode=1"), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(TempFolder::read(home.file("programs/Lobby/list_im")), im);
 }
 
 } // namespace
