@@ -57,16 +57,25 @@ std::string LogReportRun::SummaryCaption(const Outcome& outcome)
 
 std::string LogReportRun::SummaryText(const Outcome& outcome)
 {
+    std::string text;
     if (outcome.unreachable.empty() && outcome.mismatch.empty()) {
-        return "Completed";
+        text = "Completed";
+    } else {
+        text = "Client connect error:\n";
+        for (const std::string& name : outcome.unreachable) {
+            text += name + "\n";
+        }
+        text += "Security Mismatch:";
+        for (const std::string& name : outcome.mismatch) {
+            text += name + "\n";
+        }
     }
-    std::string text = "Client connect error:\n";
-    for (const std::string& name : outcome.unreachable) {
-        text += name + "\n";
-    }
-    text += "Security Mismatch:";
-    for (const std::string& name : outcome.mismatch) {
-        text += name + "\n";
+    if (outcome.skippedPlays > 0) {
+        if (text.back() != '\n') {
+            text += '\n';
+        }
+        text += "Play lines skipped (an end before its begin, or no such day or time): " +
+                std::to_string(outcome.skippedPlays);
     }
     return text;
 }
@@ -184,7 +193,10 @@ LogReportRun::Outcome LogReportRun::Run(const Settings& settings)
         ++outcome.arrived;
         LogRecord& record = m_report.AddClient(name);
         std::string badLine;
-        switch (PlayLogReport::ParsePlayLog(csv, record, &badLine)) {
+        const PlayLogReport::ParseResult parsed =
+            PlayLogReport::ParsePlayLog(csv, record, &badLine);
+        outcome.skippedPlays += record.skippedPlays;
+        switch (parsed) {
         case PlayLogReport::ParseResult::Ok:
             break;
         case PlayLogReport::ParseResult::NotFound:
