@@ -24,7 +24,7 @@ int fieldNumber(const std::string& text, std::size_t from, std::size_t count)
 }
 
 // A day of the Gregorian calendar, the one mktime counts in.
-bool IsCalendarDay(int year, int month, int day)
+bool isCalendarDay(int year, int month, int day)
 {
     static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (year < 1 || month < 1 || month > 12 || day < 1) {
@@ -58,7 +58,7 @@ constexpr std::time_t kNoTime = static_cast<std::time_t>(-1);
 
 // The calendar time of a local date and time, the system deciding daylight
 // saving; kNoTime when there is none.
-std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second)
+std::time_t localTime(int year, int month, int day, int hour, int minute, int second)
 {
     std::tm tm{};
     tm.tm_year = year - 1900;
@@ -184,11 +184,11 @@ PlayLogReport::ParseResult PlayLogReport::ParsePlayLogText(const std::string& te
             day = fieldNumber(value, 8, 2);
             dateSet = true;
             // mktime would move 2026-02-30 to March without a word.
-            dateValid = IsCalendarDay(year, month, day);
+            dateValid = isCalendarDay(year, month, day);
             // mktime costs microseconds; a day without a change of the clock
             // (86 400 seconds from midnight to midnight) needs it only once.
-            midnight = dateValid ? LocalTime(year, month, day, 0, 0, 0) : kNoTime;
-            const std::time_t next = dateValid ? LocalTime(year, month, day + 1, 0, 0, 0) : kNoTime;
+            midnight = dateValid ? localTime(year, month, day, 0, 0, 0) : kNoTime;
+            const std::time_t next = dateValid ? localTime(year, month, day + 1, 0, 0, 0) : kNoTime;
             plainDay = midnight != kNoTime && next != kNoTime && next - midnight == 86400;
         } else if (tag == "start") {
             total = 0;
@@ -207,7 +207,7 @@ PlayLogReport::ParseResult PlayLogReport::ParsePlayLogText(const std::string& te
             const auto calendar = [&](const Clock& time) {
                 const int seconds = time.hour * 3600 + time.minute * 60 + time.second;
                 return plainDay ? midnight + seconds
-                                : LocalTime(year, month, day, time.hour, time.minute, time.second);
+                                : localTime(year, month, day, time.hour, time.minute, time.second);
             };
             const std::time_t beginTime = calendar(begin);
             const std::time_t finishTime = calendar(finish);
