@@ -139,6 +139,27 @@ TEST_F(NginxSiteTest, AccessLogLinesReadBack)
     EXPECT_EQ(lines[1].status, 404);
 }
 
+TEST_F(NginxSiteTest, AccessLogLinesOfEscapedAndLongRequestsReadBack)
+{
+    // nginx writes the quote and bytes past ASCII as \xNN; the long target
+    // still fits one of its header buffers.
+    const std::string target = "/q\"\xc3\xa9" + std::string(8000, 'a');
+    m_site->Get(target);
+    tessel::NginxAccessLine parsed;
+    bool read = false;
+    for (int i = 0; i < 50 && !read; ++i) {
+        std::istringstream log(ReadFile(m_site->AccessLog()));
+        std::string line;
+        std::getline(log, line);
+        read = !line.empty() && tessel::ParseNginxAccessLine(line, parsed);
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(read) << ReadFile(m_site->AccessLog()).substr(0, 200);
+    EXPECT_EQ(parsed.request, "GET /q\\x22\\xC3\\xA9" + std::string(8000, 'a') + " HTTP/1.0");
+    EXPECT_EQ(parsed.status, 404);
+    EXPECT_EQ(parsed.address, "127.0.0.1");
+}
+
 TEST(ParseNginxAccessLine, ReadsTheLogFormatAndRefusesHostileLines)
 {
     const std::string head = "127.0.0.1 40312 [2026-12-18T23:00:00+00:00] \"";
