@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct LogRecord
 {
     std::string key;
     std::vector<LogEntry> entries;
+    // Play lines of the client's log left out of the report: an end before
+    // the begin, a day or a time of day that does not exist, or a play before
+    // any date.
+    std::size_t skippedPlays = 0;
 };
 
 // Stored media file name -> the operator's source path.

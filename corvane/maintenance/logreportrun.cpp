@@ -71,16 +71,26 @@ std::string LogReportRun::SummaryCaption(const Outcome& outcome)
 
 std::string LogReportRun::SummaryText(const Outcome& outcome)
 {
+    std::string text;
     if (outcome.unreachable.empty() && outcome.mismatch.empty()) {
-        return tr("Completed").toStdString();
+        text = tr("Completed").toStdString();
+    } else {
+        text = tr("Client connect error:\n").toStdString();
+        for (const std::string& name : outcome.unreachable) {
+            text += name + "\n";
+        }
+        text += tr("Security Mismatch:").toStdString();
+        for (const std::string& name : outcome.mismatch) {
+            text += name + "\n";
+        }
     }
-    std::string text = tr("Client connect error:\n").toStdString();
-    for (const std::string& name : outcome.unreachable) {
-        text += name + "\n";
-    }
-    text += tr("Security Mismatch:").toStdString();
-    for (const std::string& name : outcome.mismatch) {
-        text += name + "\n";
+    if (outcome.skippedPlays > 0) {
+        if (text.back() != '\n') {
+            text += '\n';
+        }
+        text += tr("Play lines skipped (an end before its begin, or no such day or time): %1")
+                    .arg(outcome.skippedPlays)
+                    .toStdString();
     }
     return text;
 }
@@ -200,7 +210,10 @@ LogReportRun::Outcome LogReportRun::Run(const Settings& settings)
         ++outcome.arrived;
         LogRecord& record = m_report.AddClient(name);
         std::string badLine;
-        switch (PlayLogReport::ParsePlayLog(csv, record, &badLine)) {
+        const PlayLogReport::ParseResult parsed =
+            PlayLogReport::ParsePlayLog(csv, record, &badLine);
+        outcome.skippedPlays += record.skippedPlays;
+        switch (parsed) {
         case PlayLogReport::ParseResult::Ok:
             break;
         case PlayLogReport::ParseResult::NotFound:

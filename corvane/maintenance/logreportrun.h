@@ -54,6 +54,7 @@ public:
         std::vector<std::string> mismatch;    // security key refused
         std::vector<std::string> statuses;    // each client's last status
         int arrived = 0;                      // logs downloaded
+        std::size_t skippedPlays = 0;         // play lines left out of the reports
     };
 
     std::function<void(const std::string&)> onStatus;
@@ -68,7 +69,8 @@ public:
     // The CSV file of client i.
     static std::string CsvPath(const Settings& settings, std::size_t i);
 
-    // The closing message of a completed run: caption and text.
+    // The closing message of a completed run: caption and text. Play lines
+    // left out add a last line with their count.
     static std::string SummaryCaption(const Outcome& outcome);
     static std::string SummaryText(const Outcome& outcome);
 

@@ -20,8 +20,10 @@ public:
         BadDateOrTime // a date or time of the log has no local calendar time
     };
 
-    // Adds what the log at path says to record. On BadDateOrTime, badLine
-    // receives the line that failed.
+    // Adds what the log at path says to record. Play lines that cannot be
+    // true (an end before the begin, a day or time that does not exist, a
+    // play before any date) are left out and counted in record.skippedPlays.
+    // On BadDateOrTime, badLine receives the line that failed.
     static ParseResult ParsePlayLog(const std::string& path, LogRecord& record,
                                     std::string* badLine = nullptr);
     // The same on the bytes of a log.
@@ -33,7 +35,8 @@ public:
     LogRecord& AddClient(const std::string& name);
     // Builds the file table from the client table (first appearance order).
     void MergeByFile();
-    // The bytes of both reports; adds "Total" to every day table.
+    // The bytes of both reports; adds "Total" to every day table. Control
+    // bytes of names are written as \xNN.
     void WriteLogReports(std::string& clientReport, std::string& fileReport,
                          const StoredNameMap* names);
 

@@ -1,6 +1,7 @@
 #include "halyard/console/programdocument.h"
 
 #include "corvane/schedule/schedulemodel.h"
+#include "halyard/programs/eventlist.h"
 #include "tessel/config/atomicfile.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/profilefile.h"
@@ -435,8 +436,10 @@ std::vector<std::string> ProgramDocument::EventBoxLines() const
     }
     std::string bytes;
     tessel::ReadWholeFile(path, bytes);
-    const int count = tessel::CConsoleConfig::LeadingNumber(
-        tessel::ProfileFile::ReadValue(bytes, "Amount", "number", 128, "0"));
+    const int count =
+        EventList::CappedCount(tessel::CConsoleConfig::LeadingNumber(tessel::ProfileFile::ReadValue(
+                                   bytes, "Amount", "number", 128, "0")),
+                               path);
     for (int i = 1; i <= count; ++i) {
         const std::string section = "Index" + std::to_string(i);
         const std::string name = tessel::ProfileFile::ReadValue(bytes, section, "name", 128, "0");

@@ -3,6 +3,7 @@
 #include "halyard/programs/programsetup.h"
 #include "tessel/config/atomicfile.h"
 #include "tessel/config/profilefile.h"
+#include "tessel/core/seams.h"
 
 #include <filesystem>
 
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 constexpr const char* kAmount = "Amount";
 constexpr const char* kNumber = "number";
 constexpr const char* kNewEventFile = "[Amount]\r\nnumber=0\r\n";
+constexpr const char* kCaption = "Vexodesk";
 
 bool IsFile(const std::string& path)
 {
@@ -48,8 +50,22 @@ std::string EventList::Section(int k) const
 
 int EventList::Count() const
 {
-    return ProgramSetup::Number(
-        tessel::ProfileFile::Read(eventFile_, kAmount, kNumber, kValueBuffer, "0"));
+    return CappedCount(ProgramSetup::Number(tessel::ProfileFile::Read(eventFile_, kAmount, kNumber,
+                                                                      kValueBuffer, "0")),
+                       eventFile_);
+}
+
+int EventList::CappedCount(int stated, const std::string& eventFile)
+{
+    if (stated <= kMaxEvents) {
+        return stated;
+    }
+    tessel::ShowMessage(tessel::PromptKind::Tell, kCaption,
+                        eventFile + " says number=" + std::to_string(stated) +
+                            "; a program holds at most " + std::to_string(kMaxEvents) +
+                            " events, so only the first " + std::to_string(kMaxEvents) +
+                            " are used.");
+    return kMaxEvents;
 }
 
 std::string EventList::Name(int k) const
@@ -108,6 +124,12 @@ bool EventList::Add(const std::string& name, int repeat)
         tessel::WriteFileAtomic(eventFile_, kNewEventFile);
     }
     const int n = Count();
+    if (n >= kMaxEvents) {
+        tessel::ShowMessage(tessel::PromptKind::Tell, kCaption,
+                            "A program holds at most " + std::to_string(kMaxEvents) +
+                                " events: no event was added.");
+        return false;
+    }
     const int k = n + 1;
     tessel::ProfileFile::Write(eventFile_, kAmount, kNumber, std::to_string(k));
     tessel::ProfileFile::Write(eventFile_, Section(k), "name", name);

@@ -17,6 +17,9 @@ class EventList
 public:
     static constexpr std::size_t kValueBuffer = 128;
     static constexpr int kDefaultRepeat = 1;
+    // The most events a program holds. number= is read from a file, and the
+    // event box, blist and three play-lists are made per event.
+    static constexpr int kMaxEvents = 5000;
     static constexpr const char* kDefaultEventListLine =
         "default movie_list=list_video message1_list=list_txt image1_list=list_pic "
         "instmsg_list=list_im pl=2 ";
@@ -30,8 +33,11 @@ public:
     bool EventFileExists() const;
     bool EventListExists() const;
 
-    // number of section Amount; "0" when missing.
+    // number of section Amount; "0" when missing. A number above kMaxEvents
+    // counts as kMaxEvents, after a message that says so.
     int Count() const;
+    // A number read from eventFile as Count() takes it.
+    static int CappedCount(int stated, const std::string& eventFile);
     // name and repeat of event k (1-based); "0" when missing.
     std::string Name(int k) const;
     std::string Repeat(int k) const;
@@ -41,7 +47,8 @@ public:
 
     // " Add Event:1" without an event file, else " Add Event: <number + 1>".
     std::string AddTitle() const;
-    // Appends an event; false (nothing changed) for an empty name or no event file path.
+    // Appends an event; false (nothing changed) for an empty name, no event
+    // file path or kMaxEvents events already (after a message).
     bool Add(const std::string& name, int repeat = kDefaultRepeat);
 
     // " Edit <k> th Event" for the 0-based choice.

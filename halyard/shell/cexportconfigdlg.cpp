@@ -203,6 +203,11 @@ void CExportConfigDlg::OnSave()
         corvane::Prompts::Tell(tr("The empty security key is not acceptable if security is enable"),
                                tr("Warning"));
         return;
+    case FlashDomScript::Result::LineEndInValue:
+        corvane::Prompts::Tell(
+            QString::fromStdString(FlashDomScript::LineEndMessage(outcome.lineEndKey)),
+            tr("Warning"));
+        return;
     case FlashDomScript::Result::ScriptNotWritten:
         return;
     case FlashDomScript::Result::Ok:

@@ -7,6 +7,7 @@
 #include "tessel/config/protectedsecret.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace halyard {
 
@@ -60,7 +61,7 @@ std::string FlashDomScript::ShellWord(const std::string& value)
 {
     static const std::string plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                      "0123456789._-:/@+,=";
-    if (value.find_first_not_of(plain) == std::string::npos) {
+    if (!value.empty() && value.find_first_not_of(plain) == std::string::npos) {
         return value;
     }
     std::string word = "'";
@@ -72,6 +73,31 @@ std::string FlashDomScript::ShellWord(const std::string& value)
         }
     }
     return word + "'";
+}
+
+std::string FlashDomScript::KeyWithLineEnd(const Fields& f)
+{
+    const std::pair<const char*, const std::string*> values[] = {
+        {"IPADDR", &f.ipAddr},     {"NETMASK", &f.netMask},
+        {"GATEWAY", &f.gateway},   {"DNS", &f.dns},
+        {"WIPADDR", &f.wIpAddr},   {"WNETMASK", &f.wNetMask},
+        {"WGATEWAY", &f.wGateway}, {"WDNS", &f.wDns},
+        {"MODE", &f.mode},         {"ESSID", &f.essid},
+        {"CHANNEL", &f.channel},   {"KEY1", &f.keys[0]},
+        {"KEY2", &f.keys[1]},      {"KEY3", &f.keys[2]},
+        {"KEY4", &f.keys[3]},      {"SECURITYKEY", &f.securityKey}};
+    for (const auto& [key, value] : values) {
+        if (value->find_first_of("\r\n") != std::string::npos) {
+            return key;
+        }
+    }
+    return {};
+}
+
+std::string FlashDomScript::LineEndMessage(const std::string& key)
+{
+    return "The value of " + key +
+           " holds a line end, which the player cannot store: nothing was written.";
 }
 
 int FlashDomScript::ZoneMinutes(bool minus, int hoursPosition, int minutesPosition)
@@ -123,6 +149,11 @@ FlashDomScript::ExportOutcome FlashDomScript::Export(const std::string& folder,
     ExportOutcome outcome;
     if (fields.securityEnable && fields.securityKey.empty()) {
         outcome.result = Result::EmptySecurityKey;
+        return outcome;
+    }
+    outcome.lineEndKey = KeyWithLineEnd(fields);
+    if (!outcome.lineEndKey.empty()) {
+        outcome.result = Result::LineEndInValue;
         return outcome;
     }
     const std::string source = SetkeySource();

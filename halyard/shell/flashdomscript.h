@@ -36,6 +36,7 @@ public:
     {
         Ok,
         EmptySecurityKey, // security on without a key: nothing written
+        LineEndInValue,   // a value holds a line end (lineEndKey): nothing written
         ScriptNotWritten  // the folder cannot take the script
     };
 
@@ -45,6 +46,7 @@ public:
         bool setkeyFound = false; // the console has a setkey to copy
         bool setkeyCopied = false;
         std::string scriptPath;
+        std::string lineEndKey; // the key of LineEndInValue
     };
 
     // The dialog's defaults, the four keys being the console's default WEP
@@ -56,8 +58,14 @@ public:
     static std::string Script(const Fields& fields);
     // A value as the script carries it: as given when it holds only letters,
     // digits and ._-:/@+,= (every default does), else one single-quoted
-    // shell word, so no value can add a command to a script run as root.
+    // shell word, so no value can add a command to a script run as root. An
+    // empty value is '' and so still the argument setkey expects.
     static std::string ShellWord(const std::string& value);
+    // The first key whose value holds a CR or LF, else empty: setkey stores
+    // one line per key, and a line end would add keys of its own.
+    static std::string KeyWithLineEnd(const Fields& fields);
+    // The message that refuses such a value.
+    static std::string LineEndMessage(const std::string& key);
     // (hours position x 60) + (minutes position x 15), negated for "GMT-".
     static int ZoneMinutes(bool minus, int hoursPosition, int minutesPosition);
 

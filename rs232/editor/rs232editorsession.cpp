@@ -97,7 +97,12 @@ void RS232EditorSession::GetSettings(std::string& baudRate, std::string& slaveId
     if (!Connected()) {
         return;
     }
-    for (auto [key, field] : {std::pair{"BAUD_RATE", &baudRate}, std::pair{"SLAVE_ID", &slaveId}}) {
+    // Plain variables rather than structured bindings: clang before 16
+    // cannot capture those in the lambda.
+    for (const auto& setting :
+         {std::pair{"BAUD_RATE", &baudRate}, std::pair{"SLAVE_ID", &slaveId}}) {
+        const char* const key = setting.first;
+        std::string* const field = setting.second;
         char value[kValueBuffer] = {};
         const bool read = WithRetries([&] {
             value[0] = '\0';
@@ -116,7 +121,10 @@ void RS232EditorSession::SetSettings(const std::string& baudRate, const std::str
     if (!Connected()) {
         return;
     }
-    for (auto [key, value] : {std::pair{"BAUD_RATE", &baudRate}, std::pair{"SLAVE_ID", &slaveId}}) {
+    for (const auto& setting :
+         {std::pair{"BAUD_RATE", &baudRate}, std::pair{"SLAVE_ID", &slaveId}}) {
+        const char* const key = setting.first;
+        const std::string* const value = setting.second;
         if (!WithRetries(
                 [&] { return tessel::SetRS232Config(m_handle, key, value->c_str()) != -3; })) {
             Tell("Set RS232 Config Error");

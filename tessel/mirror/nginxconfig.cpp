@@ -3,8 +3,8 @@
 #include "tessel/server/documentroot.h"
 #include "tessel/server/httptexts.h"
 
-#include <cstdlib>
-#include <regex>
+#include <cctype>
+#include <charconv>
 #include <string_view>
 
 namespace tessel {
@@ -48,6 +48,26 @@ std::string RegexEscaped(std::string_view name)
         out += c;
     }
     return out;
+}
+
+// nginx reads a request line into one large header buffer (8k unless
+// configured otherwise) and refuses a longer one; the access log writes an
+// escaped byte as four characters.
+constexpr std::size_t kMaxRequestLine = 8192;
+constexpr std::size_t kMaxAccessLine = 4 * kMaxRequestLine + 256;
+
+// What the regular expression class \s holds.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A whole run of digits that fits the number.
+template <typename Integer> bool Number(std::string_view digits, Integer& out)
+{
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, out);
+    return !digits.empty() && error == std::errc() && stop == end;
 }
 
 std::string_view NotFoundBody()
@@ -141,18 +161,101 @@ std::string NginxSiteConfig(const NginxSiteOptions& options)
 
 bool ParseNginxAccessLine(const std::string& line, NginxAccessLine& out)
 {
-    static const std::regex pattern(
-        R"re(^(\S+) (\d+) \[([^\]]*)\] "((?:[^"\\]|\\.)*)" (\d{3}) (\d+)\r?$)re");
-    std::smatch match;
-    if (!std::regex_match(line, match, pattern)) {
+    // A plain scanner of '$remote_addr $remote_port [$time_iso8601] "$request"
+    // $status $body_bytes_sent': a line comes from a file players can fill.
+    if (line.size() > kMaxAccessLine) {
         return false;
     }
-    out.address = match[1];
-    out.port = std::atoi(match[2].str().c_str());
-    out.time = match[3];
-    out.request = match[4];
-    out.status = std::atoi(match[5].str().c_str());
-    out.bytes = std::atoll(match[6].str().c_str());
+    std::string_view rest = line;
+    if (!rest.empty() && rest.back() == '\r') {
+        rest.remove_suffix(1);
+    }
+    const auto take = [&rest](std::string_view prefix) {
+        if (rest.substr(0, prefix.size()) != prefix) {
+            return false;
+        }
+        rest.remove_prefix(prefix.size());
+        return true;
+    };
+    const auto digits = [&rest](std::size_t most) {
+        std::size_t n = 0;
+        while (n < rest.size() && n < most && rest[n] >= '0' && rest[n] <= '9') {
+            ++n;
+        }
+        const std::string_view run = rest.substr(0, n);
+        rest.remove_prefix(n);
+        return run;
+    };
+
+    std::size_t addressEnd = 0;
+    while (addressEnd < rest.size() && !IsBlank(rest[addressEnd])) {
+        ++addressEnd;
+    }
+    const std::string_view address = rest.substr(0, addressEnd);
+    rest.remove_prefix(addressEnd);
+    if (address.empty() || !take(" ")) {
+        return false;
+    }
+
+    int port = 0;
+    const std::string_view portText = digits(5);
+    if (!Number(portText, port) || port > 65535 || !take(" [")) {
+        return false;
+    }
+
+    const std::size_t timeEnd = rest.find(']');
+    if (timeEnd == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view time = rest.substr(0, timeEnd);
+    rest.remove_prefix(timeEnd);
+    if (!take("] \"")) {
+        return false;
+    }
+
+    // nginx writes a byte it escapes as \xNN; its request line fits one
+    // large header buffer.
+    std::size_t i = 0;
+    std::size_t requestBytes = 0;
+    while (i < rest.size() && rest[i] != '"') {
+        if (rest[i] == '\\') {
+            if (i + 1 >= rest.size() || rest[i + 1] == '\n' || rest[i + 1] == '\r') {
+                return false;
+            }
+            const bool hexByte = rest[i + 1] == 'x' && i + 3 < rest.size() &&
+                                 std::isxdigit(static_cast<unsigned char>(rest[i + 2])) != 0 &&
+                                 std::isxdigit(static_cast<unsigned char>(rest[i + 3])) != 0;
+            i += hexByte ? 4 : 2;
+        } else {
+            ++i;
+        }
+        if (++requestBytes > kMaxRequestLine) {
+            return false;
+        }
+    }
+    const std::string_view request = rest.substr(0, i);
+    rest.remove_prefix(i);
+    if (!take("\" ")) {
+        return false;
+    }
+
+    int status = 0;
+    const std::string_view statusText = digits(3);
+    if (statusText.size() != 3 || !Number(statusText, status) || !take(" ")) {
+        return false;
+    }
+    long long bytes = 0;
+    const std::string_view bytesText = digits(rest.size());
+    if (!Number(bytesText, bytes) || !rest.empty()) {
+        return false;
+    }
+
+    out.address = address;
+    out.port = port;
+    out.time = time;
+    out.request = request;
+    out.status = status;
+    out.bytes = bytes;
     return true;
 }
 

@@ -37,7 +37,8 @@ struct NginxAccessLine
 };
 
 // Reads one line of the access log that NginxSiteConfig sets up; false when
-// the line is not of that form.
+// the line is not of that form or holds a request line longer than nginx
+// takes (8192 bytes). The request stays as nginx escaped it.
 TESSEL_API bool ParseNginxAccessLine(const std::string& line, NginxAccessLine& out);
 
 } // namespace tessel

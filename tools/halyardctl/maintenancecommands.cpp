@@ -167,6 +167,8 @@ int exportConfig(const Invocation& invocation)
     switch (outcome.result) {
     case halyard::FlashDomScript::Result::EmptySecurityKey:
         return fail(ExitFailed, "The empty security key is not acceptable if security is enable");
+    case halyard::FlashDomScript::Result::LineEndInValue:
+        return fail(ExitUsage, halyard::FlashDomScript::LineEndMessage(outcome.lineEndKey));
     case halyard::FlashDomScript::Result::ScriptNotWritten:
         return fail(ExitFailed, "cannot write " + outcome.scriptPath);
     case halyard::FlashDomScript::Result::Ok:

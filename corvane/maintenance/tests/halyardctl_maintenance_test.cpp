@@ -87,7 +87,7 @@ TEST_F(MaintenanceCli, GroupLogsFromPlayersWithLogsOfTheirOwn)
     write(base + "logs/" + std::to_string(lobby.port()) + ".log",
           "File,A\r\nDate,2007-01-05\r\nstart,x\r\n10:00:00,10:05:00\r\n10:10:00,10:20:00\r\n");
     write(base + "logs/" + std::to_string(hall.port()) + ".log",
-          "File,B\r\nDate,2007-01-05\r\nstart,x\r\n10:00:00,10:00:07\r\n");
+          "File,B\r\nDate,2007-01-05\r\nstart,x\r\n10:00:00,10:00:07\r\n11:00:00,10:00:00\r\n");
     write(base + "home/Group.dsp", "shops lobby=127.0.0.1 hall=127.0.0.1\r\n");
     write(base + "home/programs/shops/information.ini",
           "[lobby]\r\nSOCKET_PORT=" + std::to_string(lobby.port()) +
@@ -95,7 +95,9 @@ TEST_F(MaintenanceCli, GroupLogsFromPlayersWithLogsOfTheirOwn)
 
     Result result = halyardctl(ctl("group-logs shops 070105 070105 " + base + "out"));
     EXPECT_EQ(result.status, 0) << result.out;
-    EXPECT_EQ(result.out, "lobby: 127.0.0.1\nhall: 127.0.0.1\nCompleted\n");
+    EXPECT_EQ(result.out,
+              "lobby: 127.0.0.1\nhall: 127.0.0.1\nCompleted\n"
+              "Play lines skipped (an end before its begin, or no such day or time): 1\n");
     const std::string clients = read(base + "out/shops_ClientBaseInfo.txt");
     EXPECT_NE(clients.find("Client:lobby\r\nFile Name:A\r\n2007-01-05\t900 sec.\r\n"),
               std::string::npos);
@@ -144,6 +146,16 @@ TEST_F(MaintenanceCli, ExportConfigWithDefaultsAndFields)
     }
     EXPECT_EQ(halyardctl(ctl("export-config " + base + "out --SECURITYENABLE y")).status, 4);
     EXPECT_EQ(halyardctl(ctl("export-config " + base + "out --NOPE 1")).status, 64);
+
+    // An empty value stays one argument; a line end would add lines of its own.
+    EXPECT_EQ(halyardctl(ctl("export-config " + base + "out --ESSID ''")).status, 0);
+    const std::string empty = read(base + "out/FlashDOM.sh");
+    EXPECT_NE(empty.find("ini ESSID ''\n"), std::string::npos);
+    EXPECT_EQ(halyardctl(ctl("export-config " + base +
+                             "out --ESSID \"$(printf 'shop\\nIPADDR=10.0.0.1')\""))
+                  .status,
+              64);
+    EXPECT_EQ(read(base + "out/FlashDOM.sh"), empty);
 }
 
 } // namespace

@@ -181,6 +181,36 @@ TEST_F(LogRunTest, SingleModeNamesAndCompletedMessage)
     EXPECT_EQ(LogReportRun::SummaryCaption(outcome), "Get Group Log Report");
 }
 
+TEST_F(LogRunTest, SkippedPlayLinesAreCountedInTheSummary)
+{
+    addPlayer("lobby", "File,A\nDate,2007-01-05\nstart,x\n10:00:00,10:00:05\n"
+                       "10:00:09,10:00:01\nDate,2007-02-30\n10:00:00,10:00:05\n");
+    addPlayer("hall", "File,B\nstart,x\n10:00:00,10:00:05\n");
+    addPlayer("locked", "").setSecurity(true, "other");
+    settings.securityKey = "mine";
+
+    const LogReportRun::Outcome outcome = run.Run(settings);
+
+    EXPECT_EQ(outcome.end, LogReportRun::End::Completed);
+    EXPECT_EQ(outcome.skippedPlays, 3u);
+    EXPECT_NE(read(settings.folder + "shops_ClientBaseInfo.txt")
+                  .find("Client:lobby\r\nFile Name:A\r\n2007-01-05\t5 sec.\r\nTotal\t5 sec.\r\n"),
+              std::string::npos);
+    const std::string skipped =
+        "Play lines skipped (an end before its begin, or no such day or time): 3";
+    EXPECT_EQ(LogReportRun::SummaryText(outcome),
+              "Client connect error:\nSecurity Mismatch:locked\n" + skipped);
+
+    // The other shapes of the summary keep their lines and gain the count last.
+    LogReportRun::Outcome shape;
+    shape.skippedPlays = 3;
+    EXPECT_EQ(LogReportRun::SummaryText(shape), "Completed\n" + skipped);
+    EXPECT_EQ(LogReportRun::SummaryCaption(shape), "Get Group Log Report");
+    shape.unreachable = {"gone"};
+    EXPECT_EQ(LogReportRun::SummaryText(shape),
+              "Client connect error:\ngone\nSecurity Mismatch:\n" + skipped);
+}
+
 TEST_F(LogRunTest, RefusalsBeforeAnyPlayerIsAsked)
 {
     dspsim::DspSimulator& sim = addPlayer("lobby", "");

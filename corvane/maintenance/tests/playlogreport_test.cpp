@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -19,10 +21,13 @@ std::string days(const LogEntry& entry)
 }
 
 // The entries of a parsed log as "name{day=seconds;...}".
-std::string parsed(const std::string& log)
+std::string parsed(const std::string& log, std::size_t* skipped = nullptr)
 {
     LogRecord record;
     EXPECT_EQ(PlayLogReport::ParsePlayLogText(log, record), PlayLogReport::ParseResult::Ok);
+    if (skipped != nullptr) {
+        *skipped = record.skippedPlays;
+    }
     std::string out;
     for (const LogEntry& entry : record.entries) {
         out += entry.name + "{" + days(entry) + "}";
@@ -54,16 +59,118 @@ TEST(ParsePlayLog, CountsSecondsPerFileAndDay)
          "File,A\nDate,2007-01-05\nstart,0\n10:00:00,10:01:00\nFile,A\nstart,0\n"
          "11:00:00,11:00:05\n",
          "A{2007-01-05=5;}"},
-        {"the value is after the last comma; negative spans count as they are",
-         "File,x,A\nDate,2007-01-05\nstart,0\n10:00:10,junk,10:00:00\n", "A{2007-01-05=-10;}"},
-        {"plays before any date line have no day and are skipped",
-         "File,A\nstart,0\n10:00:00,10:01:00\n", ""},
+        {"the value is after the last comma",
+         "File,x,A\nDate,2007-01-05\nstart,0\n10:00:00,junk,10:00:10\n", "A{2007-01-05=10;}"},
         {"tags are case-sensitive", "file,A\nFile,B\nDate,2007-01-05\nSTART,0\n10:00:00,10:00:01\n",
          "B{2007-01-05=1;}"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parsed(c.log), c.expected) << c.what;
     }
+}
+
+TEST(ParsePlayLog, SkipsAndCountsPlaysThatCannotBeTrue)
+{
+    const std::string head = "File,A\nDate,2007-01-05\nstart,0\n10:00:00,10:00:10\n";
+    const struct
+    {
+        const char* what;
+        std::string log;
+        const char* expected;
+        std::size_t skipped;
+    } cases[] = {
+        {"an end before its begin", head + "10:00:10,10:00:00\n", "A{2007-01-05=10;}", 1},
+        {"a zero-length play counts nothing and is no fault", head + "10:00:00,10:00:00\n",
+         "A{2007-01-05=10;}", 0},
+        {"plays before any date line have no day",
+         "File,A\nstart,0\n10:00:00,10:01:00\n11:00:00,11:01:00\n", "", 2},
+        {"a day past the month's end", "File,A\nDate,2026-02-30\nstart,0\n10:00:00,10:00:10\n", "",
+         1},
+        {"no such month or day", "File,A\nDate,9999-99-00\nstart,0\n10:00:00,10:00:10\n", "", 1},
+        {"no February 29 in a century year but every fourth",
+         "File,A\nDate,2100-02-29\nstart,0\n10:00:00,10:00:10\nDate,2000-02-29\nstart,0\n"
+         "10:00:00,10:00:01\n",
+         "A{2000-02-29=1;}", 1},
+        {"plays after a bad date line wait for a good one",
+         head + "Date,2007-13-01\n10:00:00,10:00:30\nDate,2007-01-06\nstart,0\n"
+                "10:00:00,10:00:20\n",
+         "A{2007-01-05=10;2007-01-06=20;}", 1},
+        {"no such time of day", head + "25:00:00,25:00:10\n10:00:00,10:61:00\n-1:00:00,10:00:00\n",
+         "A{2007-01-05=10;}", 3},
+    };
+    for (const auto& c : cases) {
+        std::size_t skipped = 99;
+        EXPECT_EQ(parsed(c.log, &skipped), c.expected) << c.what;
+        EXPECT_EQ(skipped, c.skipped) << c.what;
+    }
+}
+
+TEST(ParsePlayLog, DaysWithAClockChangeCountRealSeconds)
+{
+    const char* const before = std::getenv("TZ");
+    const std::string saved = before != nullptr ? before : "";
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    // 01:00 to 04:00 is two hours on the spring day, four on the autumn one.
+    EXPECT_EQ(parsed("File,A\nDate,2007-03-25\nstart,0\n01:00:00,04:00:00\n"
+                     "Date,2007-03-26\nstart,0\n01:00:00,04:00:00\n"
+                     "Date,2007-10-28\nstart,0\n01:00:00,04:00:00\n"),
+              "A{2007-03-25=7200;2007-03-26=10800;2007-10-28=14400;}");
+    if (before != nullptr) {
+        ::setenv("TZ", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
+
+TEST(ParsePlayLog, TotalsPastThirtyTwoBitsStayWhole)
+{
+    std::string log = "File,A\nDate,2007-01-05\nstart,0\n";
+    for (int i = 0; i < 200000; ++i) {
+        log += "00:00:00,23:59:59\n";
+    }
+    PlayLogReport report;
+    ASSERT_EQ(PlayLogReport::ParsePlayLogText(log, report.AddClient("lobby")),
+              PlayLogReport::ParseResult::Ok);
+    EXPECT_EQ(report.Clients()[0].entries.at(0).days.at("2007-01-05"), "17279800000");
+    ASSERT_EQ(PlayLogReport::ParsePlayLogText(log, report.AddClient("hall")),
+              PlayLogReport::ParseResult::Ok);
+    report.MergeByFile();
+    std::string clientReport;
+    std::string fileReport;
+    report.WriteLogReports(clientReport, fileReport, nullptr);
+    EXPECT_NE(clientReport.find("Total\t17279800000 sec.\r\n"), std::string::npos);
+    EXPECT_NE(fileReport.find("Total 34559600000 sec.\r\n"), std::string::npos);
+}
+
+TEST(WriteLogReports, ControlBytesOfNamesAreEscaped)
+{
+    PlayLogReport report;
+    static const char kLog[] = "File,a\x1b[2Jb\0c\rd\te\x7f\nDate,2007-01-05\nstart,0\n"
+                               "10:00:00,10:00:01\n";
+    const std::string log(kLog, sizeof kLog - 1);
+    ASSERT_EQ(PlayLogReport::ParsePlayLogText(log, report.AddClient("lob\x07"
+                                                                    "by")),
+              PlayLogReport::ParseResult::Ok);
+    ASSERT_EQ(report.Clients()[0].entries.size(), 1u);
+    EXPECT_EQ(report.Clients()[0].entries[0].name, std::string("a\x1b[2Jb\0c\rd\te\x7f", 13));
+    report.MergeByFile();
+    std::string clientReport;
+    std::string fileReport;
+    report.WriteLogReports(clientReport, fileReport, nullptr);
+    EXPECT_EQ(clientReport.find('\0'), std::string::npos);
+    EXPECT_NE(clientReport.find("Client:lob\\x07by\r\n"
+                                "File Name:a\\x1b[2Jb\\x00c\\x0dd\\x09e\\x7f\r\n"),
+              std::string::npos);
+    EXPECT_NE(fileReport.find("File Name:a\\x1b[2Jb\\x00c\\x0dd\\x09e\\x7f\r\n"
+                              "Client:lob\\x07by\r\n"),
+              std::string::npos);
+
+    // A mapped source path is escaped the same way.
+    const StoredNameMap names = {{report.Clients()[0].entries[0].name, "/media/x\ny.mpg"}};
+    report.WriteLogReports(clientReport, fileReport, &names);
+    EXPECT_NE(clientReport.find("File Name:/media/x\\x0ay.mpg\r\n"), std::string::npos);
 }
 
 TEST(ParsePlayLog, MissingFileIsReported)

@@ -268,6 +268,19 @@ TEST_F(Document, EventBoxLinesAndSlotTimes)
     EXPECT_EQ(ProgramDocument::SlotTimeText("081500"), "08:15:00");
 }
 
+TEST_F(Document, EventBoxOfAHugeNumberIsCappedAndSaid)
+{
+    write("btninfor.ini", "[Amount]\r\nnumber=10000000\r\n[Index1]\r\nname=b1\r\nrepeat=1\r\n");
+    ASSERT_EQ(document.OpenProgram("shop"), ProgramDocument::OpenResult::Opened);
+    prompts.Clear();
+    const std::vector<std::string> lines = document.EventBoxLines();
+    ASSERT_EQ(lines.size(), 5000u);
+    EXPECT_EQ(lines[0], "Index:01      repeat:1      Name:b1");
+    EXPECT_EQ(lines[4999], "Index:5000      repeat:0      Name:0");
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_NE(prompts.Prompts()[0].text.find("number=10000000"), std::string::npos);
+}
+
 TEST(GroupRename, CarriesTheClientsOver)
 {
     TempFolder folder;

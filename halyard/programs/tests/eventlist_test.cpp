@@ -1,6 +1,7 @@
 #include "halyard/programs/eventlist.h"
 
 #include "tessel/lists/tests/tempfolder.h"
+#include "testsupport/scriptedprompts.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,55 @@ TEST(EventList, DeleteWithNothingToDelete)
     EXPECT_EQ(events.DeleteLast(), 1);
     EXPECT_EQ(events.Count(), 0);
     EXPECT_FALSE(noBlist.Has("blist"));
+}
+
+TEST(EventList, ANumberPastTheLimitIsCappedAndSaid)
+{
+    const struct
+    {
+        const char* number;
+        int count;
+        bool said;
+    } cases[] = {{"5000", 5000, false},
+                 {"5001", 5000, true},
+                 {"10000000", 5000, true},
+                 {"2147483647", 5000, true},
+                 {"99999999999999999999", 5000, true}};
+    for (const auto& c : cases) {
+        Program program(true, false);
+        const std::string file = "[Amount]\r\nnumber=" + std::string(c.number) + "\r\n";
+        program.temp.write("btninfor.ini", file);
+        vexotest::ScriptedPrompts prompts;
+        EventList events = program.Events();
+        EXPECT_EQ(events.Count(), c.count) << c.number;
+        EXPECT_EQ(prompts.Prompts().size(), c.said ? 1u : 0u) << c.number;
+        if (c.said) {
+            EXPECT_NE(prompts.Prompts()[0].text.find("at most 5000 events"), std::string::npos);
+        }
+        // A full program takes no more: no line, no play-list, nothing written.
+        prompts.Clear();
+        EXPECT_FALSE(events.Add("one more")) << c.number;
+        EXPECT_TRUE(prompts.Saw("A program holds at most 5000 events: no event was added."));
+        EXPECT_EQ(program.File("btninfor.ini"), file);
+        EXPECT_FALSE(program.Has("blist"));
+        EXPECT_FALSE(program.Has("videob1"));
+    }
+}
+
+TEST(EventList, EditOfAHugeNumberStaysWithinTheLimit)
+{
+    Program program;
+    program.temp.write("btninfor.ini", "[Amount]\r\nnumber=2147483647\r\n");
+    vexotest::ScriptedPrompts prompts;
+    EventList events = program.Events();
+    ASSERT_TRUE(events.Edit(0, "first"));
+    EXPECT_EQ(events.Name(1), "first");
+    // The short blist is made whole up to the limit, not to the stated number.
+    std::size_t lines = 0;
+    for (const char c : program.File("blist")) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 5001u);
 }
 
 } // namespace

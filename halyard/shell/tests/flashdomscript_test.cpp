@@ -106,17 +106,75 @@ TEST_F(ExportTest, ZonesKeysAndQuoting)
         const char* word;
     } words[] = {{"192.168.0.1", "192.168.0.1"},
                  {"a-b_c.d:e/f@g+h,i=j", "a-b_c.d:e/f@g+h,i=j"},
-                 {"", ""},
+                 {"", "''"},
                  {"x;reboot", "'x;reboot'"},
                  {"my net", "'my net'"},
                  {"it's", "'it'\\''s'"},
                  {"$(id)`id`\\", "'$(id)`id`\\'"}};
     for (const auto& w : words) {
         EXPECT_EQ(FlashDomScript::ShellWord(w.value), w.word);
-        if (*w.value != '\0') {
-            EXPECT_EQ(throughShell(FlashDomScript::ShellWord(w.value)), w.value);
+        EXPECT_EQ(throughShell(FlashDomScript::ShellWord(w.value)), w.value);
+    }
+}
+
+TEST_F(ExportTest, EveryKeyLineGivesSetkeyItsThreeArgumentsEmptyValuesToo)
+{
+    FlashDomScript::Fields fields = FlashDomScript::Defaults();
+    fields.keys[1].clear();
+    fields.essid.clear();
+    fields.securityKey.clear();
+    fields.mode = "a b";
+    std::string script = FlashDomScript::Script(fields);
+    EXPECT_NE(script.find(" SECURITYKEY ''\n"), std::string::npos);
+    // sh runs the key lines with setkey counting its arguments.
+    std::string lines = "setkey() { printf '%s ' \"$#\"; }\n";
+    const std::string tool = "/mnt/storage2/setkey ";
+    for (std::size_t at = script.find(tool); at != std::string::npos; at = script.find(tool, at)) {
+        const std::size_t end = script.find('\n', at);
+        lines += "setkey " + script.substr(at + tool.size(), end - at - tool.size()) + "\n";
+        at = end;
+    }
+    tessel::WriteFileAtomic(root + "lines.sh", lines);
+    std::string counts;
+    for (int i = 0; i < 21; ++i) {
+        counts += "3 ";
+    }
+    EXPECT_EQ(throughShell("\"$(sh " + root + "lines.sh)\""), counts);
+}
+
+TEST_F(ExportTest, ValuesWithLineEndsAreRefused)
+{
+    using Fields = FlashDomScript::Fields;
+    const struct
+    {
+        const char* key;
+        std::string Fields::*field;
+    } texts[] = {{"IPADDR", &Fields::ipAddr}, {"GATEWAY", &Fields::gateway},
+                 {"MODE", &Fields::mode},     {"ESSID", &Fields::essid},
+                 {"WDNS", &Fields::wDns},     {"SECURITYKEY", &Fields::securityKey}};
+    for (const auto& t : texts) {
+        for (const char* bad : {"x\nIPADDR=10.0.0.1", "x\r", "\n"}) {
+            FlashDomScript::Fields fields = FlashDomScript::Defaults();
+            fields.*(t.field) = bad;
+            const FlashDomScript::ExportOutcome outcome =
+                FlashDomScript::Export(root + "out", fields);
+            EXPECT_EQ(outcome.result, FlashDomScript::Result::LineEndInValue) << t.key;
+            EXPECT_EQ(outcome.lineEndKey, t.key);
+            EXPECT_FALSE(fs::exists(root + "out/FlashDOM.sh")) << t.key;
         }
     }
+    FlashDomScript::Fields fields = FlashDomScript::Defaults();
+    fields.keys[3] = "ab\ncd";
+    EXPECT_EQ(FlashDomScript::KeyWithLineEnd(fields), "KEY4");
+
+    halyard::CExportConfigDlg dialog;
+    dialog.findChild<QLineEdit*>("essid")->setText("shop\nIPADDR=10.0.0.1");
+    dialog.SetSavingPath(QString::fromStdString(root + "out/"));
+    dialog.findChild<QPushButton*>("save")->click();
+    EXPECT_FALSE(fs::exists(root + "out/FlashDOM.sh"));
+    ASSERT_FALSE(prompts.Prompts().empty());
+    EXPECT_EQ(prompts.Prompts().back().text, FlashDomScript::LineEndMessage("ESSID"));
+    EXPECT_EQ(prompts.Prompts().back().caption, "Warning");
 }
 
 TEST_F(ExportTest, ExportWritesScriptAndCopiesSetkey)

@@ -63,7 +63,7 @@ TEST_F(IndexEditing, CopyReportsProgressAndCanBeCancelled)
     EXPECT_FALSE(std::filesystem::exists(pictures / "Lobby9.bmp")) << "nothing half-copied";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures), {}), 0);
 
-    IndexPictureCopier::SetProgress([&seen](std::int64_t, std::int64_t) { return true; });
+    IndexPictureCopier::SetProgress([](std::int64_t, std::int64_t) { return true; });
     seen.clear();
     EXPECT_TRUE(list.CopyIndexPicture(source, "Lobby9.bmp"));
     IndexPictureCopier::SetProgress({});

@@ -158,6 +158,86 @@ TEST_F(NginxSiteTest, AccessLogLinesReadBack)
     EXPECT_EQ(lines[1].status, 404);
 }
 
+TEST_F(NginxSiteTest, AccessLogLinesOfEscapedAndLongRequestsReadBack)
+{
+    // nginx writes the quote and bytes past ASCII as \xNN; the long target
+    // still fits one of its header buffers.
+    const std::string target = "/q\"\xc3\xa9" + std::string(8000, 'a');
+    m_site->Get(target);
+    tessel::NginxAccessLine parsed;
+    bool read = false;
+    for (int i = 0; i < 50 && !read; ++i) {
+        std::istringstream log(ReadFile(m_site->AccessLog()));
+        std::string line;
+        std::getline(log, line);
+        read = !line.empty() && tessel::ParseNginxAccessLine(line, parsed);
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(read) << ReadFile(m_site->AccessLog()).substr(0, 200);
+    EXPECT_EQ(parsed.request, "GET /q\\x22\\xC3\\xA9" + std::string(8000, 'a') + " HTTP/1.0");
+    EXPECT_EQ(parsed.status, 404);
+    EXPECT_EQ(parsed.address, "127.0.0.1");
+}
+
+TEST(ParseNginxAccessLine, ReadsTheLogFormatAndRefusesHostileLines)
+{
+    const std::string head = "127.0.0.1 40312 [2026-12-18T23:00:00+00:00] \"";
+    const std::string tail = "\" 404 73";
+    const std::string get = "GET /" + std::string(8192 - 14, 'a') + " HTTP/1.0"; // 8192 bytes
+    std::string escaped = "GET /";
+    for (int i = 0; i < 8192 - 14; ++i) {
+        escaped += "\\x1B";
+    }
+    escaped += " HTTP/1.0"; // 8192 bytes as nginx read them
+    const struct
+    {
+        const char* what;
+        std::string line;
+        bool read;
+        std::string request;
+    } cases[] = {
+        {"a plain line", head + "GET /slist HTTP/1.0" + tail, true, "GET /slist HTTP/1.0"},
+        {"a CR at the end", head + "GET / HTTP/1.0" + tail + "\r", true, "GET / HTTP/1.0"},
+        {"escapes stay as nginx wrote them", head + "GET /\\x22a\\\"b\\x1B HTTP/1.0" + tail, true,
+         "GET /\\x22a\\\"b\\x1B HTTP/1.0"},
+        {"an empty request", head + tail, true, ""},
+        {"the longest request line nginx takes", head + get + tail, true, get},
+        {"the same length written as escapes", head + escaped + tail, true, escaped},
+        {"a request line longer than nginx takes", head + get + "x" + tail, false, ""},
+        {"a 20 000-character request line", head + std::string(20000, 'a') + tail, false, ""},
+        {"a 20 000-character escaped request line", head + std::string(20000, '\\') + tail, false,
+         ""},
+        {"a line of a megabyte", std::string(1 << 20, 'a'), false, ""},
+        {"no closing quote", head + "GET / HTTP/1.0 404 73", false, ""},
+        {"a backslash before the closing quote", head + "GET /\\" + tail, false, ""},
+        {"a backslash before a line end", head + "GET /\\\r" + tail, false, ""},
+        {"a status of two digits", head + "GET /\" 44 73", false, ""},
+        {"a status of four digits", head + "GET /\" 4040 73", false, ""},
+        {"no byte count", head + "GET /\" 404 ", false, ""},
+        {"a byte count past 64 bits", head + "GET /\" 404 99999999999999999999", false, ""},
+        {"something after the byte count", head + "GET /" + tail + " x", false, ""},
+        {"no address", " 40312 [t] \"GET /" + tail, false, ""},
+        {"a tab in the address", "127.0.0.1\tx 40312 [t] \"GET /" + tail, false, ""},
+        {"a port past 65535", "127.0.0.1 65536 [t] \"GET /" + tail, false, ""},
+        {"a port of many digits", "127.0.0.1 " + std::string(400, '9') + " [t] \"GET /" + tail,
+         false, ""},
+        {"no time", "127.0.0.1 40312 \"GET /" + tail, false, ""},
+        {"an empty line", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        tessel::NginxAccessLine parsed;
+        EXPECT_EQ(tessel::ParseNginxAccessLine(c.line, parsed), c.read) << c.what;
+        if (c.read) {
+            EXPECT_EQ(parsed.request, c.request) << c.what;
+            EXPECT_EQ(parsed.address, "127.0.0.1") << c.what;
+            EXPECT_EQ(parsed.port, 40312) << c.what;
+            EXPECT_EQ(parsed.time, "2026-12-18T23:00:00+00:00") << c.what;
+            EXPECT_EQ(parsed.status, 404) << c.what;
+            EXPECT_EQ(parsed.bytes, 73) << c.what;
+        }
+    }
+}
+
 TEST(NginxSiteConfig, RefusesValuesThatWouldBreakTheConfiguration)
 {
     for (const char* listen : {"8000; include /etc/passwd", "8000 }", "$port"}) {

@@ -20,7 +20,7 @@ mount -t ext2 /dev/ide/host0/bus0/target0/lun0/part1 /mnt/storage
 /mnt/storage2/setkey /mnt/storage/tmp/netconfig.ini DEFKEY 1
 /mnt/storage2/setkey /mnt/storage/tmp/netconfig.ini TIMEZONE 0
 /mnt/storage2/setkey /mnt/storage/tmp/netconfig.ini SECURITYENABLE n
-/mnt/storage2/setkey /mnt/storage/tmp/netconfig.ini SECURITYKEY 
+/mnt/storage2/setkey /mnt/storage/tmp/netconfig.ini SECURITYKEY ''
 sync
 mount /dev/mtdblock/4 /mnt/cramfs/
 cd /mnt/cramfs/
