@@ -81,23 +81,33 @@ std::string CClientStatus::DiskValue(const std::string& text)
     return text.substr(2, static_cast<std::size_t>(length));
 }
 
-std::string CClientStatus::Line(const std::string& display, const PlayerReport& report)
+ShownState CClientStatus::Shown(const PlayerReport& report)
 {
-    const std::string status = report.status == "playing" ? "Playing" : report.status;
-    const std::string version = report.version.size() <= 2 ? "" : report.version.substr(2);
+    ShownState shown;
+    shown.status = report.status == "playing" ? "Playing" : report.status;
+    shown.version = report.version.size() <= 2 ? "" : report.version.substr(2);
     const std::string used = DiskValue(report.used);
     const std::string total = DiskValue(report.total);
-    std::string line = "Name/IP:[" + display + "]  Status:[" + status + "]";
-    if (version.empty()) {
+    if (!shown.version.empty() && !used.empty() && !total.empty()) {
+        // The player reports kilobytes; the line shows megabytes.
+        shown.usedMb = decimal(used) / 1024;
+        shown.totalMb = decimal(total) / 1024;
+    }
+    return shown;
+}
+
+std::string CClientStatus::Line(const std::string& display, const PlayerReport& report)
+{
+    const ShownState shown = Shown(report);
+    std::string line = "Name/IP:[" + display + "]  Status:[" + shown.status + "]";
+    if (shown.version.empty()) {
         return line;
     }
-    if (used.empty() || total.empty()) {
-        return line + "  FW Version:[" + version + "]";
+    if (!shown.usedMb) {
+        return line + "  FW Version:[" + shown.version + "]";
     }
-    // The player reports kilobytes; the line shows megabytes.
-    return line + "  Used Disk Space:[" + std::to_string(decimal(used) / 1024) +
-           "M]/Total Disk Space:[" + std::to_string(decimal(total) / 1024) + "M]  FW Version:[" +
-           version + "]";
+    return line + "  Used Disk Space:[" + std::to_string(*shown.usedMb) + "M]/Total Disk Space:[" +
+           std::to_string(*shown.totalMb) + "M]  FW Version:[" + shown.version + "]";
 }
 
 std::vector<std::string> CClientStatus::Run(const std::vector<StatusClient>& clients) const
@@ -110,12 +120,13 @@ std::vector<std::string> CClientStatus::Run(const std::vector<StatusClient>& cli
     return lines;
 }
 
-std::vector<std::string> CClientStatus::RunParallel(const std::vector<StatusClient>& clients,
-                                                    int maxWorkers, const LineReady& onLine) const
+std::vector<PlayerReport> CClientStatus::ProbeParallel(const std::vector<StatusClient>& clients,
+                                                       int maxWorkers,
+                                                       const ReportReady& onReport) const
 {
     const std::size_t count = clients.size();
-    std::vector<std::optional<std::string>> done(count);
-    std::vector<std::size_t> ready; // finished, not yet handed to onLine
+    std::vector<std::optional<PlayerReport>> done(count);
+    std::vector<std::size_t> ready; // finished, not yet handed to onReport
     std::mutex mutex;
     std::condition_variable changed;
     std::atomic<std::size_t> next{0};
@@ -127,10 +138,10 @@ std::vector<std::string> CClientStatus::RunParallel(const std::vector<StatusClie
     for (std::size_t w = 0; w < workers; ++w) {
         pool.emplace_back([&] {
             for (std::size_t i = next++; i < count; i = next++) {
-                std::string line = Line(clients[i].display, Probe(clients[i].ip, clients[i].name));
+                PlayerReport report = Probe(clients[i].ip, clients[i].name);
                 {
                     std::lock_guard lock(mutex);
-                    done[i] = std::move(line);
+                    done[i] = std::move(report);
                     ready.push_back(i);
                 }
                 changed.notify_one();
@@ -147,8 +158,8 @@ std::vector<std::string> CClientStatus::RunParallel(const std::vector<StatusClie
             batch.swap(ready);
         }
         for (const std::size_t i : batch) {
-            if (onLine) {
-                onLine(i, *done[i]);
+            if (onReport) {
+                onReport(i, *done[i]);
             }
         }
         delivered += batch.size();
@@ -157,10 +168,28 @@ std::vector<std::string> CClientStatus::RunParallel(const std::vector<StatusClie
     for (std::thread& thread : pool) {
         thread.join();
     }
+    std::vector<PlayerReport> reports;
+    reports.reserve(count);
+    for (auto& report : done) {
+        reports.push_back(std::move(*report));
+    }
+    return reports;
+}
+
+std::vector<std::string> CClientStatus::RunParallel(const std::vector<StatusClient>& clients,
+                                                    int maxWorkers, const LineReady& onLine) const
+{
+    ReportReady onReport;
+    if (onLine) {
+        onReport = [&](std::size_t index, const PlayerReport& report) {
+            onLine(index, Line(clients[index].display, report));
+        };
+    }
+    const std::vector<PlayerReport> reports = ProbeParallel(clients, maxWorkers, onReport);
     std::vector<std::string> lines;
-    lines.reserve(count);
-    for (auto& line : done) {
-        lines.push_back(std::move(*line));
+    lines.reserve(reports.size());
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        lines.push_back(Line(clients[i].display, reports[i]));
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ struct PlayerReport
     std::string total;
 };
 
+// What the panel's line shows of a report: the status and version as cut,
+// and the disk space in megabytes when the line has it.
+struct ShownState
+{
+    std::string status;
+    std::string version;
+    std::optional<long long> usedMb;
+    std::optional<long long> totalMb;
+};
+
 // The status request of the client panel, without a window: asks each
 // player of a group for its status, version and disk space and builds the
 // line the panel shows. Usable from any thread; each probe has its own link.
@@ -41,6 +52,8 @@ public:
 
     // Ping, up to three connection attempts, then the three questions.
     PlayerReport Probe(const std::string& ip, const std::string& name) const;
+    // The values the line shows.
+    static ShownState Shown(const PlayerReport& report);
     // The cut values and the line in one of its three forms.
     static std::string Line(const std::string& display, const PlayerReport& report);
     // The value of a disk text: two decimal digits give the length of what
@@ -59,6 +72,11 @@ public:
     std::vector<std::string> RunParallel(const std::vector<StatusClient>& clients,
                                          int maxWorkers = kDefaultWorkers,
                                          const LineReady& onLine = {}) const;
+    // The same run, giving each player's report (onReport as onLine).
+    using ReportReady = std::function<void(std::size_t index, const PlayerReport& report)>;
+    std::vector<PlayerReport> ProbeParallel(const std::vector<StatusClient>& clients,
+                                            int maxWorkers = kDefaultWorkers,
+                                            const ReportReady& onReport = {}) const;
 
 private:
     std::string informationFile_;

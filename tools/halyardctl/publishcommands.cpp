@@ -1,4 +1,5 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/jsonoutput.h"
 
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/publish/groupclients.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +37,75 @@ void print(const std::string& text)
         std::fputc('\n', stdout);
     }
     std::fflush(stdout);
+}
+
+// --json: each line as an object of a "type" (progress, message, file,
+// summary); the players' last progress makes the summary.
+struct JsonRun
+{
+    bool on = false;
+    std::vector<std::string> players;
+    std::map<std::string, QJsonObject> last;
+};
+JsonRun g_json;
+
+void show(const std::string& line, QJsonObject object)
+{
+    if (!g_json.on) {
+        print(line);
+        return;
+    }
+    JsonOutput::Print(object);
+    if (object.value("type") == QLatin1String("progress")) {
+        // Players of a group may share an address (on other ports).
+        const std::string player =
+            (object.value("group").toString() + u'\n' + object.value("client").toString() + u'\n' +
+             object.value("player").toString())
+                .toStdString();
+        if (g_json.last.count(player) == 0) {
+            g_json.players.push_back(player);
+        }
+        object.remove("type");
+        g_json.last[player] = object;
+    }
+}
+
+void showMessage(const std::string& text, const std::string& caption = {})
+{
+    QJsonObject object{{"type", "message"}, {"text", JsonOutput::Text(text)}};
+    if (!caption.empty()) {
+        object.insert("caption", JsonOutput::Text(caption));
+    }
+    show(caption.empty() ? text : caption + ": " + text, object);
+}
+
+// PHASE [DONE/TOTAL] of a player, or "failed" with its reason.
+void showProgress(const std::string& player, const std::string& line, const std::string& phase,
+                  QJsonObject fields = {})
+{
+    fields.insert("type", "progress");
+    fields.insert("player", JsonOutput::Text(player));
+    fields.insert("phase", QString::fromStdString(phase));
+    show(line, fields);
+}
+
+void showSummary(int status)
+{
+    if (!g_json.on) {
+        return;
+    }
+    QJsonArray players;
+    int completed = 0;
+    for (const std::string& player : g_json.players) {
+        const QJsonObject& last = g_json.last[player];
+        completed += last.value("phase") == QLatin1String("completed") ? 1 : 0;
+        players.append(last);
+    }
+    JsonOutput::Print({{"type", "summary"},
+                       {"exit", status},
+                       {"completed", completed},
+                       {"failed", static_cast<int>(g_json.players.size()) - completed},
+                       {"players", players}});
 }
 
 // Runs the two timers of a progress window on the real clock until done.
@@ -80,6 +151,23 @@ std::string PhaseText(const corvane::GroupProgress::ClientView& client)
     }
     }
     return {};
+}
+
+// The counts or the failure of a client's phase, for --json.
+QJsonObject PhaseJson(const corvane::GroupProgress::ClientView& client)
+{
+    using Phase = corvane::GroupProgress::ClientPhase;
+    QJsonObject fields{{"group", JsonOutput::Text(client.group)},
+                       {"client", JsonOutput::Text(client.name)}};
+    if (client.phase == Phase::Media || client.phase == Phase::Schedule) {
+        fields.insert("done", client.done);
+        fields.insert("total", client.total);
+    }
+    if (client.phase == Phase::Failed) {
+        const std::string text = PhaseText(client);
+        fields.insert("reason", JsonOutput::Text(text.substr(text.find(':') + 1)));
+    }
+    return fields;
 }
 
 // The players fetch instant messages after the command was taken, and nothing
@@ -128,18 +216,23 @@ int Local(const Options& options, const corvane::TransferRequest& request)
                 file + " " + std::to_string(total == 0 ? 100 : copied * 100 / total) + "%";
             if (line != shown) {
                 shown = line;
-                print(line);
+                show(line,
+                     {{"type", "file"},
+                      {"file", JsonOutput::Text(file)},
+                      {"percent", static_cast<qint64>(total == 0 ? 100 : copied * 100 / total)}});
             }
             return true;
         },
         [](const std::string& target) {
-            print("overwriting " + target);
+            show("overwriting " + target,
+                 {{"type", "file"}, {"file", JsonOutput::Text(target)}, {"overwriting", true}});
             return true;
         });
     for (const std::string& failed : result.failed) {
-        print("failed " + failed);
+        show("failed " + failed,
+             {{"type", "file"}, {"file", JsonOutput::Text(failed)}, {"failed", true}});
     }
-    print("File transfer complete!");
+    showMessage("File transfer complete!");
     return result.failed.empty() ? ExitOk : ExitFailed;
 }
 
@@ -153,7 +246,10 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
     const auto outcome =
         transfer.Start(options.client, port, address, options.forceClear, messageOnly);
     if (outcome.handle == nullptr) {
-        print(outcome.text);
+        showProgress(corvane::SingleTransfer::Trim(options.client), outcome.text,
+                     outcome.succeeded ? "completed" : "failed",
+                     outcome.succeeded ? QJsonObject{}
+                                       : QJsonObject{{"reason", JsonOutput::Text(outcome.text)}});
         if (messageOnly && outcome.succeeded && options.ownServer) {
             WaitUntilServerQuiet();
         }
@@ -173,11 +269,17 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
                                      progress.PercentText();
             if (line != shown && !progress.Finished()) {
                 shown = line;
-                print(line);
+                showProgress(corvane::SingleTransfer::Trim(options.client), line,
+                             progress.Phase() == 0 ? "media" : "schedule",
+                             {{"percent", JsonOutput::Text(progress.PercentText())}});
             }
         },
         [&] { return progress.Finished(); });
-    print(corvane::SingleProgress::Message(progress.Result()));
+    const bool completed = progress.Result() == corvane::SingleProgress::Outcome::Completed;
+    const std::string message = corvane::SingleProgress::Message(progress.Result());
+    showProgress(corvane::SingleTransfer::Trim(options.client), message,
+                 completed ? "completed" : "failed",
+                 completed ? QJsonObject{} : QJsonObject{{"reason", JsonOutput::Text(message)}});
     config.SaveClientIp(corvane::SingleTransfer::Trim(options.client));
     return progress.Result() == corvane::SingleProgress::Outcome::Completed ? ExitOk : ExitFailed;
 }
@@ -197,16 +299,17 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
     }
     const auto members = corvane::ReadGroupMembers(store, options.groups);
     const auto tell = [](const std::string& caption, const std::string& text) {
-        print(caption + ": " + text);
+        showMessage(text, caption);
     };
     corvane::TesselPlayer player;
     if (messageOnly) {
         corvane::InstantMessageRun run(player, request.ProgramsAddress(), request.programsFolder,
                                        key);
         run.Run(members, tell, [](const std::string& address, bool ok) {
-            print(address + (ok ? " completed" : " failed"));
+            showProgress(address, address + (ok ? " completed" : " failed"),
+                         ok ? "completed" : "failed");
         });
-        print("Instant Message Transfer Completed!");
+        showMessage("Instant Message Transfer Completed!");
         if (options.ownServer) {
             WaitUntilServerQuiet();
         }
@@ -232,7 +335,8 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
                 std::string& last = shown[i];
                 if (client.phase != corvane::GroupProgress::ClientPhase::Waiting && text != last) {
                     last = text;
-                    print(client.address + " " + text);
+                    showProgress(client.address, client.address + " " + text,
+                                 text.substr(0, text.find_first_of(" :")), PhaseJson(client));
                 }
             }
         },
@@ -243,6 +347,7 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
 int Publish(const Invocation& invocation)
 {
     Options options;
+    g_json.on = invocation.options.json;
     const auto& args = invocation.args;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -288,7 +393,9 @@ int Publish(const Invocation& invocation)
         if (messageOnly) {
             return fail(ExitUsage, "the local copy is not offered in instant-message mode");
         }
-        return Local(options, request);
+        const int copied = Local(options, request);
+        showSummary(copied);
+        return copied;
     }
     if (request.webPort < 1 || request.webPort > 65535) {
         return fail(ExitUsage, "no web port: set WEB_PORT or give --web-port");
@@ -311,6 +418,7 @@ int Publish(const Invocation& invocation)
     if (options.ownServer) {
         tessel::DspStopWebServer(quiet);
     }
+    showSummary(status);
     return status;
 }
 
