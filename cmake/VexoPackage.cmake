@@ -88,3 +88,20 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 include(CPack)
+
+if(VEXO_TESTS)
+  # The pages render without warnings and halyardctl(1) covers --help.
+  add_test(NAME man_pages
+    COMMAND ${PROJECT_SOURCE_DIR}/docs/man/tests/check-man-pages
+      ${PROJECT_BINARY_DIR}/share/man/man1 $<TARGET_FILE:halyardctl>)
+  set_tests_properties(man_pages PROPERTIES LABELS "unit;man")
+  # bash -n, and completions in a scripted bash.
+  add_test(NAME completion_halyardctl
+    COMMAND ${PROJECT_SOURCE_DIR}/resources/completion/tests/check-completion
+      ${PROJECT_SOURCE_DIR}/resources/completion/halyardctl.bash $<TARGET_FILE:halyardctl>)
+  set_tests_properties(completion_halyardctl PROPERTIES LABELS "unit;completion")
+  # cpack on this build tree, lintian, and the unpacked programs run alone.
+  add_test(NAME package_deb
+    COMMAND ${PROJECT_SOURCE_DIR}/resources/debian/tests/check-package ${PROJECT_BINARY_DIR})
+  set_tests_properties(package_deb PROPERTIES LABELS package TIMEOUT 300)
+endif()
