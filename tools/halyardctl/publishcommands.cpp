@@ -248,8 +248,7 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
     if (outcome.handle == nullptr) {
         showProgress(corvane::SingleTransfer::Trim(options.client), outcome.text,
                      outcome.succeeded ? "completed" : "failed",
-                     outcome.succeeded ? QJsonObject{}
-                                       : QJsonObject{{"reason", JsonOutput::Text(outcome.text)}});
+                     {{outcome.succeeded ? "text" : "reason", JsonOutput::Text(outcome.text)}});
         if (messageOnly && outcome.succeeded && options.ownServer) {
             WaitUntilServerQuiet();
         }
@@ -279,7 +278,7 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
     const std::string message = corvane::SingleProgress::Message(progress.Result());
     showProgress(corvane::SingleTransfer::Trim(options.client), message,
                  completed ? "completed" : "failed",
-                 completed ? QJsonObject{} : QJsonObject{{"reason", JsonOutput::Text(message)}});
+                 {{completed ? "text" : "reason", JsonOutput::Text(message)}});
     config.SaveClientIp(corvane::SingleTransfer::Trim(options.client));
     return progress.Result() == corvane::SingleProgress::Outcome::Completed ? ExitOk : ExitFailed;
 }

@@ -36,7 +36,8 @@ std::vector<QJsonObject> Objects(const std::string& out)
     std::vector<QJsonObject> objects;
     for (const std::string& line : Lines(out)) {
         QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
         EXPECT_TRUE(document.isObject()) << line;
         objects.push_back(document.object());
@@ -87,7 +88,9 @@ protected:
 
 TEST(JsonOutputText, KeepsUtf8AndEveryOtherByte)
 {
-    EXPECT_EQ(halyardctl::JsonOutput::Text("Gr\xc3\xbc\xc3\x9f" "e").toString(),
+    EXPECT_EQ(halyardctl::JsonOutput::Text("Gr\xc3\xbc\xc3\x9f"
+                                           "e")
+                  .toString(),
               QString::fromUtf8("Grüße"));
     // Not UTF-8: each byte stays, as the character of its number.
     const QString latin = halyardctl::JsonOutput::Text("a\xe9\x01\"b").toString();
@@ -169,9 +172,9 @@ TEST_F(JsonOutputTest, MediaListProgramShowAndRs232ListHoldTheTextFacts)
 
     // rs232 list: the rows of the table.
     const std::string picture = home.file("media_db/txt/" + stored);
-    ASSERT_EQ(run({"rs232", "add", "4", picture, "--x", "10", "--y", "20", "--program", "Shop"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        run({"rs232", "add", "4", picture, "--x", "10", "--y", "20", "--program", "Shop"}).status,
+        0);
     const auto [table, tableJson] = both({"rs232", "list", "--program", "Shop"});
     const QJsonObject rs232 = Object(tableJson);
     EXPECT_EQ(Str(rs232["program"]), "Shop");
@@ -189,16 +192,16 @@ TEST_F(JsonOutputTest, GroupStatusEscapesThePlayersTexts)
 {
     // A player whose status holds a quote, a backslash and a control character.
     const std::string odd = "Play\"ing\\\x01";
-    vexotest::SimProcess sims(DSPSIM, {"--players", "2", "--status", odd, "--version", "V1.09",
-                                       "--disk", "2048", "4096"},
-                              2);
+    vexotest::SimProcess sims(
+        DSPSIM, {"--players", "2", "--status", odd, "--version", "V1.09", "--disk", "2048", "4096"},
+        2);
     ASSERT_EQ(sims.ports().size(), 2u);
     const int closed = vexotest::ClosedLoopbackPort();
     home.write("Group.dsp", "Hall A=127.0.0.1 B=127.0.0.1 C=127.0.0.1\r\n");
     home.write("programs/Hall/information.ini",
-               "[A]\r\nSOCKET_PORT=" + std::to_string(sims.ports()[0]) + "\r\n[B]\r\nSOCKET_PORT=" +
-                   std::to_string(closed) + "\r\n[C]\r\nSOCKET_PORT=" +
-                   std::to_string(sims.ports()[1]) + "\r\n");
+               "[A]\r\nSOCKET_PORT=" + std::to_string(sims.ports()[0]) +
+                   "\r\n[B]\r\nSOCKET_PORT=" + std::to_string(closed) +
+                   "\r\n[C]\r\nSOCKET_PORT=" + std::to_string(sims.ports()[1]) + "\r\n");
     const auto [text, json] = both({"group-status", "Hall"});
     const QJsonObject status = Object(json);
     EXPECT_EQ(Str(status["group"]), "Hall");
@@ -222,16 +225,15 @@ TEST_F(JsonOutputTest, GroupStatusEscapesThePlayersTexts)
 TEST_F(JsonOutputTest, PublishGivesOneObjectPerProgressLineThenTheSummary)
 {
     TempFolder content;
-    vexotest::SimProcess sims(DSPSIM, {"--players", "2", "--content", content.path().string()},
-                              2);
+    vexotest::SimProcess sims(DSPSIM, {"--players", "2", "--content", content.path().string()}, 2);
     ASSERT_EQ(sims.ports().size(), 2u);
     ASSERT_EQ(run({"program", "new", "Shop"}).status, 0);
     const int closed = vexotest::ClosedLoopbackPort();
     home.write("Group.dsp", "Shop A=127.0.0.1 B=127.0.0.1 Gone=127.0.0.1\r\n");
     home.write("programs/Shop/information.ini",
-               "[A]\r\nSOCKET_PORT=" + std::to_string(sims.ports()[0]) + "\r\n[B]\r\nSOCKET_PORT=" +
-                   std::to_string(sims.ports()[1]) + "\r\n[Gone]\r\nSOCKET_PORT=" +
-                   std::to_string(closed) + "\r\n");
+               "[A]\r\nSOCKET_PORT=" + std::to_string(sims.ports()[0]) +
+                   "\r\n[B]\r\nSOCKET_PORT=" + std::to_string(sims.ports()[1]) +
+                   "\r\n[Gone]\r\nSOCKET_PORT=" + std::to_string(closed) + "\r\n");
     const std::string port = std::to_string(vexotest::ClosedLoopbackPort());
     const Outcome text = run({"publish", "Shop", "--group", "Shop", "--web-port", port});
     const Outcome json = run({"publish", "Shop", "--group", "Shop", "--web-port", port, "--json"});
@@ -271,6 +273,31 @@ TEST_F(JsonOutputTest, PublishGivesOneObjectPerProgressLineThenTheSummary)
     std::sort(textLast.begin(), textLast.end());
     std::sort(jsonLast.begin(), jsonLast.end());
     EXPECT_EQ(jsonLast, textLast) << text.out << json.out;
+}
+
+TEST_F(JsonOutputTest, PublishToOnePlayerEndsWithTheDialogsText)
+{
+    TempFolder content;
+    vexotest::SimProcess sim(DSPSIM, {"--port", "0", "--content", content.path().string()});
+    ASSERT_NE(sim.port(), 0);
+    ASSERT_EQ(run({"program", "new", "Shop"}).status, 0);
+    const std::string webPort = std::to_string(vexotest::ClosedLoopbackPort());
+    for (const std::string& port :
+         {std::to_string(sim.port()), std::to_string(vexotest::ClosedLoopbackPort())}) {
+        const std::vector<std::string> args{"publish", "Shop", "--client",   "127.0.0.1",
+                                            "--port",  port,   "--web-port", webPort};
+        const auto [text, json] = both(args, port == std::to_string(sim.port()) ? 0 : 4);
+        const std::vector<QJsonObject> objects = Objects(json);
+        ASSERT_GE(objects.size(), 2u) << json;
+        const QJsonObject last = objects[objects.size() - 2];
+        EXPECT_EQ(Str(last["type"]), "progress");
+        EXPECT_EQ(Str(last["player"]), "127.0.0.1");
+        const bool completed = Str(last["phase"]) == "completed";
+        EXPECT_EQ(completed, port == std::to_string(sim.port())) << json;
+        EXPECT_EQ(Str(last[completed ? "text" : "reason"]), Lines(text).back()) << text;
+        EXPECT_EQ(objects.back()["completed"].toInt(), completed ? 1 : 0);
+        EXPECT_EQ(objects.back()["exit"].toInt(), completed ? 0 : 4);
+    }
 }
 
 TEST_F(JsonOutputTest, CommandsWithoutAJsonFormRefuseIt)
