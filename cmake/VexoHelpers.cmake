@@ -28,3 +28,20 @@ function(vexo_add_gtest name)
       TIMEOUT 300
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# vexo_install_library(TARGET): one of the console's private shared libraries,
+# installed without the development link; the libraries find each other in
+# their own folder.
+function(vexo_install_library target)
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${target} LIBRARY DESTINATION ${VEXO_INSTALL_LIBDIR}
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+    NAMELINK_SKIP)
+endfunction()
+
+# The release's version, from project() alone: the programs' --version, the
+# manual pages and the Debian package all take it from here.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${PROJECT_BINARY_DIR}/generated/vexo/version.h
+  @ONLY)
+add_library(vexo_version INTERFACE)
+target_include_directories(vexo_version INTERFACE ${PROJECT_BINARY_DIR}/generated)

@@ -10,6 +10,7 @@
 #include "tessel/config/consoleconfig.h"
 #include "tessel/config/consolefolder.h"
 #include "tessel/core/seams.h"
+#include "vexo/version.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,7 +50,8 @@ bool CConsoleApp::OnlyText(int argc, char** argv)
 QString CConsoleApp::ParseArguments(const QStringList& arguments, bool* demo)
 {
     QCoreApplication::setApplicationName(QStringLiteral("halyard"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.09X"));
+    // The console's own version, then the release it came in.
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.09X (Vexodesk " VEXO_VERSION ")"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Vexodesk: the console of a fleet of digital-signage players."));

@@ -85,20 +85,30 @@ bool CClientStatus::Answered(const PlayerReport& report)
     return !(report.status == "Disconnected" && report.version == kNull);
 }
 
-std::string CClientStatus::Line(const std::string& display, const PlayerReport& report)
+ShownState CClientStatus::Shown(const PlayerReport& report)
 {
     const auto [status, version, used, total] = Cut(report);
-    std::string line = "Name/IP:[" + display + "]  Status:[" + status + "]";
-    if (version.empty()) {
+    ShownState shown{status, version, std::nullopt, std::nullopt};
+    if (!version.empty() && !used.empty() && !total.empty()) {
+        // The player reports kilobytes; the line shows megabytes.
+        shown.usedMb = decimal(used) / 1024;
+        shown.totalMb = decimal(total) / 1024;
+    }
+    return shown;
+}
+
+std::string CClientStatus::Line(const std::string& display, const PlayerReport& report)
+{
+    const ShownState shown = Shown(report);
+    std::string line = "Name/IP:[" + display + "]  Status:[" + shown.status + "]";
+    if (shown.version.empty()) {
         return line;
     }
-    if (used.empty() || total.empty()) {
-        return line + "  FW Version:[" + version + "]";
+    if (!shown.usedMb) {
+        return line + "  FW Version:[" + shown.version + "]";
     }
-    // The player reports kilobytes; the line shows megabytes.
-    return line + "  Used Disk Space:[" + std::to_string(decimal(used) / 1024) +
-           "M]/Total Disk Space:[" + std::to_string(decimal(total) / 1024) + "M]  FW Version:[" +
-           version + "]";
+    return line + "  Used Disk Space:[" + std::to_string(*shown.usedMb) + "M]/Total Disk Space:[" +
+           std::to_string(*shown.totalMb) + "M]  FW Version:[" + shown.version + "]";
 }
 
 std::vector<std::string> CClientStatus::Run(const std::vector<StatusClient>& clients) const
@@ -111,21 +121,33 @@ std::vector<std::string> CClientStatus::Run(const std::vector<StatusClient>& cli
     return lines;
 }
 
+std::vector<PlayerReport> CClientStatus::ProbeParallel(const std::vector<StatusClient>& clients,
+                                                       int maxWorkers,
+                                                       const ReportReady& onReport) const
+{
+    std::vector<PlayerReport> reports(clients.size());
+    CProbePool::Run(
+        clients.size(), maxWorkers,
+        [&](std::size_t i) { reports[i] = Probe(clients[i].ip, clients[i].name); },
+        [&](std::size_t i) {
+            if (onReport) {
+                onReport(i, reports[i]);
+            }
+        },
+        [] { tessel::PumpEvents(); });
+    return reports;
+}
+
 std::vector<std::string> CClientStatus::RunParallel(const std::vector<StatusClient>& clients,
                                                     int maxWorkers, const LineReady& onLine) const
 {
     std::vector<std::string> lines(clients.size());
-    CProbePool::Run(
-        clients.size(), maxWorkers,
-        [&](std::size_t i) {
-            lines[i] = Line(clients[i].display, Probe(clients[i].ip, clients[i].name));
-        },
-        [&](std::size_t i) {
-            if (onLine) {
-                onLine(i, lines[i]);
-            }
-        },
-        [] { tessel::PumpEvents(); });
+    ProbeParallel(clients, maxWorkers, [&](std::size_t i, const PlayerReport& report) {
+        lines[i] = Line(clients[i].display, report);
+        if (onLine) {
+            onLine(i, lines[i]);
+        }
+    });
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ struct StatusValues
     std::string total;
 };
 
+// What the panel's line shows of a report: the status and version as cut,
+// and the disk space in megabytes when the line has it.
+struct ShownState
+{
+    std::string status;
+    std::string version;
+    std::optional<long long> usedMb;
+    std::optional<long long> totalMb;
+};
+
 // The status request of the client panel, without a window: asks each
 // player of a group for its status, version and disk space and builds the
 // line the panel shows. Usable from any thread; each probe has its own link.
@@ -55,6 +66,8 @@ public:
     PlayerReport Probe(const std::string& ip, const std::string& name) const;
     // The values the line shows.
     static StatusValues Cut(const PlayerReport& report);
+    // The cut values as the line shows them.
+    static ShownState Shown(const PlayerReport& report);
     // False for the report of a player that gave no answer at all (no echo,
     // no connection); a refused key is an answer.
     static bool Answered(const PlayerReport& report);
@@ -73,6 +86,11 @@ public:
     // Every client at once on at most maxWorkers threads; the calling thread
     // pumps the console's events while it waits. Gives the same lines in the
     // same order as Run.
+    // The reports themselves, with the same pool, order and event pumping.
+    using ReportReady = std::function<void(std::size_t index, const PlayerReport& report)>;
+    std::vector<PlayerReport> ProbeParallel(const std::vector<StatusClient>& clients,
+                                            int maxWorkers = kDefaultWorkers,
+                                            const ReportReady& onReport = {}) const;
     std::vector<std::string> RunParallel(const std::vector<StatusClient>& clients,
                                          int maxWorkers = kDefaultWorkers,
                                          const LineReady& onLine = {}) const;

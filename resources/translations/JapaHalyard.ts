@@ -867,6 +867,10 @@ or the function may not be supported!!</source>
         <source>Completed!!</source>
         <translation>完了しました。</translation>
     </message>
+    <message>
+        <source>Play lines skipped (an end before its begin, or no such day or time): %1</source>
+        <translation>スキップした再生行 (終了が開始より前、または存在しない日付・時刻): %1</translation>
+    </message>
 </context>
 <context>
     <name>halyard</name>

@@ -867,6 +867,10 @@ or the function may not be supported!!</source>
         <source>Completed!!</source>
         <translation>已完成！！</translation>
     </message>
+    <message>
+        <source>Play lines skipped (an end before its begin, or no such day or time): %1</source>
+        <translation>跳过的播放行（结束早于开始，或日期、时间不存在）：%1</translation>
+    </message>
 </context>
 <context>
     <name>halyard</name>

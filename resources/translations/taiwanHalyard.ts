@@ -867,6 +867,10 @@ or the function may not be supported!!</source>
         <source>Completed!!</source>
         <translation>已完成！</translation>
     </message>
+    <message>
+        <source>Play lines skipped (an end before its begin, or no such day or time): %1</source>
+        <translation>略過的播放行（結束早於開始，或日期、時間不存在）：%1</translation>
+    </message>
 </context>
 <context>
     <name>halyard</name>

@@ -1,6 +1,7 @@
 // Client panel commands: the status lines of a group, as the panel shows them.
 
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/jsonoutput.h"
 #include "tools/halyardctl/programnew.h"
 
 #include "corvane/groups/cdspgroup.h"
@@ -14,6 +15,34 @@
 
 namespace halyardctl {
 namespace {
+
+// {"group":G,"clients":[{"client":SHOWN,"ip":IP,"name":N,"status":S,"version":V,
+// "used_mb":U,"total_mb":T,"line":LINE}]}, in client order.
+int groupStatusJson(const std::string& group, const std::vector<halyard::StatusClient>& clients,
+                    const halyard::CClientStatus& status)
+{
+    const std::vector<halyard::PlayerReport> reports = status.ProbeParallel(clients);
+    QJsonArray array;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const halyard::ShownState shown = halyard::CClientStatus::Shown(reports[i]);
+        const auto megabytes = [](const std::optional<long long>& value) {
+            return value ? QJsonValue(static_cast<qint64>(*value)) : QJsonValue(QJsonValue::Null);
+        };
+        array.append(QJsonObject{
+            {"client", JsonOutput::Text(clients[i].display)},
+            {"ip", JsonOutput::Text(clients[i].ip)},
+            {"name", JsonOutput::Text(clients[i].name)},
+            {"status", JsonOutput::Text(shown.status)},
+            {"version", JsonOutput::Text(shown.version)},
+            {"used_mb", megabytes(shown.usedMb)},
+            {"total_mb", megabytes(shown.totalMb)},
+            {"line",
+             JsonOutput::Text(halyard::CClientStatus::Line(clients[i].display, reports[i]))},
+        });
+    }
+    JsonOutput::Print({{"group", JsonOutput::Text(group)}, {"clients", array}});
+    return ExitOk;
+}
 
 int groupStatus(const Invocation& invocation)
 {
@@ -42,6 +71,9 @@ int groupStatus(const Invocation& invocation)
         return fail(ExitFailed, "No Client in this Group");
     }
     const halyard::CClientStatus status(actions.InformationFileOf(group), config.SecurityKey());
+    if (invocation.options.json) {
+        return groupStatusJson(group, clients, status);
+    }
     for (const std::string& line : status.RunParallel(clients)) {
         std::cout << line << '\n';
     }

@@ -23,7 +23,8 @@ struct GlobalOptions
 {
     std::optional<int> port;
     std::string key;
-    std::string home; // --home DIR, already handed to tessel::ConsoleFolder
+    std::string home;  // --home DIR, already handed to tessel::ConsoleFolder
+    bool json = false; // --json: the output as JSON (jsonoutput.h)
 };
 
 struct Invocation

@@ -1,4 +1,5 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/jsonoutput.h"
 
 #include "corvane/textpic/textpicture.h"
 #include "halyard/console/medialibrarystore.h"
@@ -163,7 +164,37 @@ int runImport(const std::vector<std::string>& files)
     return status;
 }
 
-int runList(const std::vector<std::string>& args)
+// {"kind":K,"records":[{"record":LINE,"index":..,"stored_name":..,...}]}:
+// each index record whole and its fields by name; sizes as numbers.
+int listJson(const std::string& kindWord, const std::vector<std::string>& records)
+{
+    // Fields 6 and 7 of a video record repeat the format and stay empty.
+    static const std::vector<const char*> video = {
+        "index", "stored_name", "format", "source", "size", "date", nullptr, nullptr, "audio"};
+    static const std::vector<const char*> picture = {"index",  "stored_name", "type", "width",
+                                                     "height", "source",      "size", "date"};
+    const auto& names = kindWord == "video" ? video : picture;
+    QJsonArray array;
+    for (const std::string& record : records) {
+        const std::vector<std::string> fields = MediaLibraryStore::SplitRecord(record);
+        QJsonObject object{{"record", JsonOutput::Text(record)}};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == nullptr) {
+                continue;
+            }
+            const std::string field = i < fields.size() ? fields[i] : std::string();
+            const std::string name = names[i];
+            const bool number = name == "size" || name == "width" || name == "height";
+            object.insert(QString::fromStdString(name),
+                          number ? JsonOutput::Number(field) : JsonOutput::Text(field));
+        }
+        array.append(object);
+    }
+    JsonOutput::Print({{"kind", QString::fromStdString(kindWord)}, {"records", array}});
+    return ExitOk;
+}
+
+int runList(const std::vector<std::string>& args, bool json)
 {
     if (args.size() != 1 || (args[0] != "video" && args[0] != "pic" && args[0] != "txt")) {
         return fail(ExitUsage, kUsage);
@@ -172,6 +203,9 @@ int runList(const std::vector<std::string>& args)
                                          : args[0] == "pic" ? MediaLibraryStore::Picture
                                                             : MediaLibraryStore::Message;
     Library library;
+    if (json) {
+        return listJson(args[0], library.store.Records(kind));
+    }
     for (const std::string& record : library.store.Records(kind)) {
         std::cout << record << '\n';
     }
@@ -275,7 +309,7 @@ int runMedia(const Invocation& invocation)
         return runImport(rest);
     }
     if (verb == "list") {
-        return runList(rest);
+        return runList(rest, invocation.options.json);
     }
     if (verb == "delete") {
         return runDelete(rest);

@@ -1,6 +1,8 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/jsonoutput.h"
 
 #include "tessel/config/consolefolder.h"
+#include "vexo/version.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -22,7 +24,9 @@ void printHelp(const CommandRegistry& registry)
                  "             empty; the variable keeps it out of the process list)\n"
                  "  --home DIR the console folder, as for halyard --home (default:\n"
                  "             $HALYARD_HOME, else ~/.local/share/halyard)\n"
-                 "  --help     this text\n\n"
+                 "  --json     JSON output, one object a line (groups, group-status, media list,\n"
+                 "             program show, rs232 list, publish; see halyardctl(1))\n"
+                 "  --help     this text; --version: the release\n\n"
                  "Player commands (HOST COMMAND):\n";
     for (const auto& command : registry.all()) {
         if (command.needsHost) {
@@ -73,6 +77,14 @@ int main(int argc, char** argv)
                 return ExitOk;
             }
             commandHelp = true; // "COMMAND --help": that command's own text
+            continue;
+        }
+        if (arg == "--version") {
+            std::cout << "halyardctl " VEXO_VERSION "\n";
+            return ExitOk;
+        }
+        if (arg == "--json") {
+            invocation.options.json = true;
             continue;
         }
         if (arg == "--home") {
@@ -141,5 +153,10 @@ int main(int argc, char** argv)
     }
     invocation.args.assign(positional.begin() + static_cast<std::ptrdiff_t>(argsFrom),
                            positional.end());
+    std::vector<std::string> words{command->name};
+    words.insert(words.end(), invocation.args.begin(), invocation.args.end());
+    if (invocation.options.json && !JsonOutput::Offered(words)) {
+        return fail(ExitUsage, "--json is not offered by " + command->name);
+    }
     return command->run(invocation);
 }

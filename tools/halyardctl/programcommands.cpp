@@ -1,4 +1,5 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/jsonoutput.h"
 #include "tools/halyardctl/programadd.h"
 #include "tools/halyardctl/programnew.h"
 #include "tools/halyardctl/programworkspace.h"
@@ -121,7 +122,67 @@ void PrintLists(const CSchSlot& slot)
     }
 }
 
-int ShowCommand(const std::vector<std::string>& args)
+// The three lists of a slot: {"video":{"list":TITLE,"records":[LINE...]},...}
+QJsonObject ListsJson(const CSchSlot& slot)
+{
+    const char* const kinds[3] = {"video", "picture", "message"};
+    QJsonObject lists;
+    for (int list = 0; list < CSchSlot::nListCount; ++list) {
+        const SchListDate& records = slot.arLists[static_cast<std::size_t>(list)];
+        QJsonArray lines;
+        for (int r = 0; r < records.GetCount(); ++r) {
+            lines.append(JsonOutput::Text(records.LcToStr(r, nullptr)));
+        }
+        lists.insert(kinds[list], QJsonObject{{"list", JsonOutput::Text(ScheduleModel::GetFileTitle(
+                                                           slot.ListPath(list)))},
+                                              {"records", lines}});
+    }
+    return lists;
+}
+
+// What "program show" prints, as one object (field names in halyardctl(1)).
+int ShowJson(const std::string& name, Program& program)
+{
+    ProgramDocument& document = program.document;
+    const CSchSlot& fallback = *program.schedule.GetSlot(-1);
+    QJsonArray timeSlots;
+    for (int i = 0; i < program.schedule.GetSlotCount(); ++i) {
+        const CSchSlot& slot = *program.schedule.GetSlot(i);
+        timeSlots.append(QJsonObject{
+            {"start", QString::fromStdString(scheduletime::Format(slot.tmStart, "%H:%M:%S"))},
+            {"end", QString::fromStdString(scheduletime::Format(slot.tmEnd, "%H:%M:%S"))},
+            {"mode", JsonOutput::Text(slot.strPlayMode)},
+            {"lists", ListsJson(slot)}});
+    }
+    ScheduleModel events;
+    events.SetEventPara(1, 0);
+    events.InitSchedule(document.ProgramsFolder(), name);
+    QJsonArray eventSlots;
+    for (int i = 0; i < events.GetSlotCount(); ++i) {
+        const CSchSlot& slot = *events.GetSlot(i);
+        eventSlots.append(QJsonObject{
+            {"event", JsonOutput::Text(ScheduleModel::GetFileTitle(slot.ListPath(0)).substr(5))},
+            {"mode", JsonOutput::Text(slot.strPlayMode)},
+            {"lists", ListsJson(slot)}});
+    }
+    JsonOutput::Print({
+        {"program", JsonOutput::Text(name)},
+        {"layout", document.LayoutNumber()},
+        {"resolution", JsonOutput::Text(document.ResolutionText())},
+        {"video_format", JsonOutput::Text(document.VideoFormatText())},
+        {"video_output", JsonOutput::Text(document.VideoOutputText())},
+        {"clock", document.ClockChecked()},
+        {"weekly", JsonOutput::Text(program.schedule.strWeekly)},
+        {"default", QJsonObject{{"mode", JsonOutput::Text(fallback.strPlayMode)},
+                                {"lists", ListsJson(fallback)}}},
+        {"slots", timeSlots},
+        {"events", JsonOutput::Texts(document.EventBoxLines())},
+        {"event_slots", eventSlots},
+    });
+    return ExitOk;
+}
+
+int ShowCommand(const std::vector<std::string>& args, bool json)
 {
     if (args.size() != 1) {
         return fail(ExitUsage, "usage: program show NAME");
@@ -130,6 +191,9 @@ int ShowCommand(const std::vector<std::string>& args)
     ProgramDocument& document = program.document;
     if (const int status = program.Inspect(args[0])) {
         return status;
+    }
+    if (json) {
+        return ShowJson(args[0], program);
     }
     std::cout << "program " << args[0] << '\n'
               << "layout " << document.LayoutNumber() << '\n'
@@ -197,7 +261,7 @@ int ProgramCommand(const Invocation& invocation)
         return WeeklyCommand(rest);
     }
     if (sub == "show") {
-        return ShowCommand(rest);
+        return ShowCommand(rest, invocation.options.json);
     }
     if (sub == "save") {
         return SaveCommand(rest);

@@ -1,4 +1,5 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/jsonoutput.h"
 #include "tools/halyardctl/programnew.h"
 
 #include "corvane/groups/cdspgroup.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +40,75 @@ void print(const std::string& text)
         std::fputc('\n', stdout);
     }
     std::fflush(stdout);
+}
+
+// --json: each line as an object of a "type" (progress, message, file,
+// summary); the players' last progress makes the summary.
+struct JsonRun
+{
+    bool on = false;
+    std::vector<std::string> players;
+    std::map<std::string, QJsonObject> last;
+};
+JsonRun g_json;
+
+void show(const std::string& line, QJsonObject object)
+{
+    if (!g_json.on) {
+        print(line);
+        return;
+    }
+    JsonOutput::Print(object);
+    if (object.value("type") == QLatin1String("progress")) {
+        // Players of a group may share an address (on other ports).
+        const std::string player =
+            (object.value("group").toString() + u'\n' + object.value("client").toString() + u'\n' +
+             object.value("player").toString())
+                .toStdString();
+        if (g_json.last.count(player) == 0) {
+            g_json.players.push_back(player);
+        }
+        object.remove("type");
+        g_json.last[player] = object;
+    }
+}
+
+void showMessage(const std::string& text, const std::string& caption = {})
+{
+    QJsonObject object{{"type", "message"}, {"text", JsonOutput::Text(text)}};
+    if (!caption.empty()) {
+        object.insert("caption", JsonOutput::Text(caption));
+    }
+    show(caption.empty() ? text : caption + ": " + text, object);
+}
+
+// PHASE [DONE/TOTAL] of a player, or "failed" with its reason.
+void showProgress(const std::string& player, const std::string& line, const std::string& phase,
+                  QJsonObject fields = {})
+{
+    fields.insert("type", "progress");
+    fields.insert("player", JsonOutput::Text(player));
+    fields.insert("phase", QString::fromStdString(phase));
+    show(line, fields);
+}
+
+void showSummary(int status)
+{
+    if (!g_json.on) {
+        return;
+    }
+    QJsonArray players;
+    int completed = 0;
+    for (const std::string& player : g_json.players) {
+        const QJsonObject& last = g_json.last[player];
+        completed += last.value("phase") == QLatin1String("completed") ? 1 : 0;
+        players.append(last);
+    }
+    JsonOutput::Print({{"type", "summary"},
+                       {"exit", status},
+                       {"completed", completed},
+                       {"failed", static_cast<int>(g_json.players.size()) - completed},
+                       {"players", players}});
 }
 
 // Runs the two timers of a progress window on the real clock until done.
@@ -60,6 +131,26 @@ void RunTicks(int pollMs, const std::function<void()>& secondTick,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+}
+
+// The counts or the failure of a client's phase, for --json; text is the
+// phase as the text output shows it.
+QJsonObject PhaseJson(const corvane::GroupProgress::ClientView& client, const std::string& text)
+{
+    using Phase = corvane::GroupProgress::ClientPhase;
+    QJsonObject fields{{"group", JsonOutput::Text(client.group)},
+                       {"client", JsonOutput::Text(client.name)}};
+    if (client.phase == Phase::Media || client.phase == Phase::Schedule) {
+        fields.insert("done", static_cast<qint64>(client.done));
+        fields.insert("total", static_cast<qint64>(client.total));
+    }
+    if (client.phase == Phase::Failed) {
+        const std::size_t colon = text.find(':');
+        std::string reason = colon == std::string::npos ? text : text.substr(colon + 1);
+        reason.erase(0, reason.find_first_not_of(' '));
+        fields.insert("reason", JsonOutput::Text(reason));
+    }
+    return fields;
 }
 
 // The players fetch instant messages after the command was taken, and nothing
@@ -111,18 +202,23 @@ int Local(const Options& options, const corvane::TransferRequest& request)
                 file + " " + std::to_string(total == 0 ? 100 : copied * 100 / total) + "%";
             if (line != shown) {
                 shown = line;
-                print(line);
+                show(line,
+                     {{"type", "file"},
+                      {"file", JsonOutput::Text(file)},
+                      {"percent", static_cast<qint64>(total == 0 ? 100 : copied * 100 / total)}});
             }
             return true;
         },
         [](const std::string& target) {
-            print("overwriting " + target);
+            show("overwriting " + target,
+                 {{"type", "file"}, {"file", JsonOutput::Text(target)}, {"overwriting", true}});
             return true;
         });
     for (const std::string& failed : result.failed) {
-        print("failed " + failed);
+        show("failed " + failed,
+             {{"type", "file"}, {"file", JsonOutput::Text(failed)}, {"failed", true}});
     }
-    print("File transfer complete!");
+    showMessage("File transfer complete!");
     return result.failed.empty() ? ExitOk : ExitFailed;
 }
 
@@ -136,7 +232,9 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
     const auto outcome =
         transfer.Start(options.client, port, address, options.forceClear, messageOnly);
     if (outcome.handle == nullptr) {
-        print(outcome.text);
+        showProgress(corvane::SingleTransfer::Trim(options.client), outcome.text,
+                     outcome.succeeded ? "completed" : "failed",
+                     {{outcome.succeeded ? "text" : "reason", JsonOutput::Text(outcome.text)}});
         if (messageOnly && outcome.succeeded && options.ownServer) {
             WaitUntilServerQuiet();
         }
@@ -156,14 +254,21 @@ int Single(const Options& options, const Invocation& invocation, tessel::CConsol
                                      progress.PercentText();
             if (line != shown && !progress.Finished()) {
                 shown = line;
-                print(line);
+                showProgress(corvane::SingleTransfer::Trim(options.client), line,
+                             progress.Phase() == 0 ? "media" : "schedule",
+                             {{"percent", JsonOutput::Text(progress.PercentText())}});
             }
         },
         [&] { return progress.Finished(); });
+    const std::string who = corvane::SingleTransfer::Trim(options.client);
     if (progress.Result() == corvane::SingleProgress::Outcome::Stalled) {
-        print(corvane::SingleTransfer::Trim(options.client) + " failed: " + progress.StallReason());
+        showProgress(who, who + " failed: " + progress.StallReason(), "failed",
+                     {{"reason", JsonOutput::Text(progress.StallReason())}});
     }
-    print(corvane::SingleProgress::Message(progress.Result()));
+    const bool completed = progress.Result() == corvane::SingleProgress::Outcome::Completed;
+    const std::string message = corvane::SingleProgress::Message(progress.Result());
+    showProgress(who, message, completed ? "completed" : "failed",
+                 {{completed ? "text" : "reason", JsonOutput::Text(message)}});
     config.SaveClientIp(corvane::SingleTransfer::Trim(options.client));
     return progress.Result() == corvane::SingleProgress::Outcome::Completed ? ExitOk : ExitFailed;
 }
@@ -183,16 +288,17 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
     }
     const auto members = corvane::ReadGroupMembers(store, options.groups);
     const auto tell = [](const std::string& caption, const std::string& text) {
-        print(caption + ": " + text);
+        showMessage(text, caption);
     };
     corvane::TesselPlayer player;
     if (messageOnly) {
         corvane::InstantMessageRun run(player, request.ProgramsAddress(), request.programsFolder,
                                        key);
         run.Run(members, tell, [](const std::string& address, bool ok) {
-            print(address + (ok ? " completed" : " failed"));
+            showProgress(address, address + (ok ? " completed" : " failed"),
+                         ok ? "completed" : "failed");
         });
-        print("Instant Message Transfer Completed!");
+        showMessage("Instant Message Transfer Completed!");
         if (options.ownServer) {
             WaitUntilServerQuiet();
         }
@@ -220,7 +326,8 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
                 std::string& last = shown[i];
                 if (client.phase != corvane::GroupProgress::ClientPhase::Waiting && text != last) {
                     last = text;
-                    print(client.address + " " + text);
+                    showProgress(client.address, client.address + " " + text,
+                                 text.substr(0, text.find_first_of(" :")), PhaseJson(client, text));
                 }
             }
         },
@@ -231,6 +338,7 @@ int Groups(const Options& options, const corvane::TransferRequest& request, cons
 int Publish(const Invocation& invocation)
 {
     Options options;
+    g_json.on = invocation.options.json;
     const auto& args = invocation.args;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -291,7 +399,9 @@ int Publish(const Invocation& invocation)
         if (messageOnly) {
             return fail(ExitUsage, "the local copy is not offered in instant-message mode");
         }
-        return Local(options, request);
+        const int copied = Local(options, request);
+        showSummary(copied);
+        return copied;
     }
     if (request.webPort < 1 || request.webPort > 65535) {
         return fail(ExitUsage, "no web port: set WEB_PORT or give --web-port");
@@ -314,6 +424,7 @@ int Publish(const Invocation& invocation)
     if (options.ownServer) {
         tessel::DspStopWebServer(quiet);
     }
+    showSummary(status);
     return status;
 }
 

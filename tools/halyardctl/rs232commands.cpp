@@ -1,4 +1,5 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/jsonoutput.h"
 #include "tools/halyardctl/programnew.h"
 
 #include "rs232/editor/addindexform.h"
@@ -75,6 +76,24 @@ int openProgram(const Rs232Args& args, rs232::CRS232IndexCtrl& list)
     if (!std::filesystem::is_directory(rs232::GetRS232ProgramPath(), error)) {
         return fail(ExitFailed, "no such program: " + rs232::GetRS232ProgramName());
     }
+    return ExitOk;
+}
+
+// {"program":NAME,"rows":[{"index":I,"file":F,"x":X,...}]}, the texts as the script holds them
+int listRowsJson(const rs232::CRS232IndexCtrl& list)
+{
+    QJsonArray rows;
+    for (const rs232::RS232Row& row : list.Rows()) {
+        rows.append(QJsonObject{{"index", JsonOutput::Text(row.index)},
+                                {"file", JsonOutput::Text(row.file)},
+                                {"x", JsonOutput::Text(row.x)},
+                                {"y", JsonOutput::Text(row.y)},
+                                {"w", JsonOutput::Text(row.w)},
+                                {"h", JsonOutput::Text(row.h)},
+                                {"alpha", JsonOutput::Text(row.a)}});
+    }
+    JsonOutput::Print(
+        {{"program", JsonOutput::Text(rs232::GetRS232ProgramName())}, {"rows", rows}});
     return ExitOk;
 }
 
@@ -166,7 +185,7 @@ int Rs232(const Invocation& invocation)
         return opened;
     }
     if (action == "list") {
-        return listRows(list);
+        return invocation.options.json ? listRowsJson(list) : listRows(list);
     }
     return action == "add" ? addRow(*args, list) : deleteRow(*args, list);
 }

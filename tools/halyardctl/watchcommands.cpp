@@ -185,12 +185,10 @@ int watch(const Invocation& invocation)
         !TakeOption(args, "--textfile", textfile) || !TakeOption(args, "--history", historyFile)) {
         return fail(ExitUsage, kWatchUsage);
     }
-    bool json = false;
-    for (const std::string& arg : args) {
-        if (arg != "--json") {
-            return fail(ExitUsage, kWatchUsage);
-        }
-        json = true;
+    // --json is taken off the line with the global options.
+    const bool json = invocation.options.json;
+    if (!args.empty()) {
+        return fail(ExitUsage, kWatchUsage);
     }
 
     tessel::CConsoleConfig config;

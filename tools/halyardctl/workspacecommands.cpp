@@ -1,4 +1,5 @@
 #include "tools/halyardctl/commandregistry.h"
+#include "tools/halyardctl/jsonoutput.h"
 
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/schedule/schlistdate.h"
@@ -16,6 +17,26 @@ namespace {
 std::string InFolder(const std::string& folder, const char* name)
 {
     return (std::filesystem::path(folder) / name).string();
+}
+
+// {"groups":[{"name":G,"clients":[{"name":N,"ip":IP}]}]}
+int GroupsJson(const CDspGroup& store, const std::vector<std::string>& groups)
+{
+    QJsonArray array;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        std::vector<std::string> names;
+        std::vector<std::string> ips;
+        store.GetClientArray(static_cast<int>(g), names, 0);
+        store.GetClientArray(static_cast<int>(g), ips, 1);
+        QJsonArray clients;
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            clients.append(QJsonObject{{"name", JsonOutput::Text(names[c])},
+                                       {"ip", JsonOutput::Text(ips[c])}});
+        }
+        array.append(QJsonObject{{"name", JsonOutput::Text(groups[g])}, {"clients", clients}});
+    }
+    JsonOutput::Print({{"groups", array}});
+    return ExitOk;
 }
 
 int Groups(const Invocation& invocation)
@@ -37,6 +58,9 @@ int Groups(const Invocation& invocation)
     }
     std::vector<std::string> groups;
     store.GetGroups(groups);
+    if (invocation.options.json) {
+        return GroupsJson(store, groups);
+    }
     for (std::size_t g = 0; g < groups.size(); ++g) {
         std::vector<std::string> names;
         std::vector<std::string> ips;
