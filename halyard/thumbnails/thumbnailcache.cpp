@@ -25,9 +25,9 @@ QString modificationTime(const QFileInfo& info)
 
 } // namespace
 
-ThumbnailCache::ThumbnailCache(QString root) : root_(root.isEmpty() ? DefaultRoot() : std::move(root))
-{
-}
+ThumbnailCache::ThumbnailCache(QString root)
+    : root_(root.isEmpty() ? DefaultRoot() : std::move(root))
+{}
 
 QString ThumbnailCache::DefaultRoot()
 {

@@ -13,7 +13,10 @@ namespace {
 
 struct ThumbnailerDeleter
 {
-    void operator()(video_thumbnailer* thumbnailer) const { video_thumbnailer_destroy(thumbnailer); }
+    void operator()(video_thumbnailer* thumbnailer) const
+    {
+        video_thumbnailer_destroy(thumbnailer);
+    }
 };
 struct ImageDataDeleter
 {
@@ -31,8 +34,8 @@ QImage grab(const QByteArray& path, int size, char* seekTime)
     thumbnailer->thumbnail_image_type = Rgb;
     thumbnailer->maintain_aspect_ratio = 1;
     thumbnailer->seek_time = seekTime;
-    const int failed =
-        video_thumbnailer_generate_thumbnail_to_buffer(thumbnailer.get(), path.constData(), data.get());
+    const int failed = video_thumbnailer_generate_thumbnail_to_buffer(thumbnailer.get(),
+                                                                      path.constData(), data.get());
     thumbnailer->seek_time = nullptr; // not the library's to free
     const int width = data->image_data_width;
     const int height = data->image_data_height;

@@ -51,7 +51,8 @@ TEST(ThumbnailCache, NamesFollowTheSharedCacheRules)
     EXPECT_EQ(ThumbnailCache::DefaultRoot(), QStringLiteral("/tmp/vexo-xdg-cache/thumbnails"));
     // A relative XDG_CACHE_HOME is to be ignored.
     qputenv("XDG_CACHE_HOME", "relative");
-    EXPECT_EQ(ThumbnailCache::DefaultRoot(), QDir::homePath() + QStringLiteral("/.cache/thumbnails"));
+    EXPECT_EQ(ThumbnailCache::DefaultRoot(),
+              QDir::homePath() + QStringLiteral("/.cache/thumbnails"));
     qunsetenv("XDG_CACHE_HOME");
 
     EXPECT_EQ(ThumbnailCache::UriOf(QStringLiteral("/home/jens/photos/me.png")),
@@ -113,7 +114,8 @@ TEST(ThumbnailLoader, MakesVideoPictureAndMessageThumbnailsIntoTheSharedCache)
         const QImage entry(stored, "png");
         ASSERT_FALSE(entry.isNull()) << stored.toStdString();
         EXPECT_EQ(entry.text(QStringLiteral("Thumb::URI")), uri);
-        struct stat st {};
+        struct stat st
+        {};
         ASSERT_EQ(::stat(QFile::encodeName(c.file).constData(), &st), 0);
         EXPECT_EQ(entry.text(QStringLiteral("Thumb::MTime")), QString::number(st.st_mtime));
         ASSERT_EQ(::stat(QFile::encodeName(stored).constData(), &st), 0);
