@@ -199,6 +199,12 @@ std::string CMediaList::StoredPathOf(const QString& storedName) const
                              storedName.toStdString());
 }
 
+void CMediaList::ClearThumbnails()
+{
+    thumbnails_->Clear();
+    pixmaps_.clear();
+}
+
 QPixmap CMediaList::Thumbnail(const QString& storedName) const
 {
     if (storedName.isEmpty()) {

@@ -51,6 +51,8 @@ public:
     // Where the library keeps a stored name (its kind from the name's prefix).
     std::string StoredPathOf(const QString& storedName) const;
     ThumbnailLoader& Thumbnails() { return *thumbnails_; }
+    // Forgets every thumbnail shown (the library's folder changed).
+    void ClearThumbnails();
 
 signals:
     void viewChanged(int view);
