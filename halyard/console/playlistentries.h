@@ -71,6 +71,7 @@ protected:
 private:
     void onSelectionChanged(int list);
     void showPanel(PlayListEntryModel::Panel panel);
+    void showNames(PlayListEntryRules::List list, const QString& storedName);
     void fill(const PlayListEntryModel::Settings& settings);
     void closePlayer();
     int listOf(QObject* viewport) const;
@@ -89,6 +90,7 @@ private:
     QMediaPlayer* player_ = nullptr;
     QLabel* type_ = nullptr;
     QLabel* duration_ = nullptr;
+    QLabel* names_ = nullptr;
     QLineEdit* videoRepeat_ = nullptr;
     QLineEdit* volume_ = nullptr;
     QSlider* slider_ = nullptr;
