@@ -15,6 +15,14 @@
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
+    <message>
+        <source>Default slot</source>
+        <translation>デフォルトスロット</translation>
+    </message>
+    <message>
+        <source>Time slot %1</source>
+        <translation>タイムスロット %1</translation>
+    </message>
 </context>
 <context>
     <name>CTimeSlotDlg</name>
@@ -1844,6 +1852,49 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     </message>
 </context>
 <context>
+    <name>halyard::MediaFacts</name>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>Original name: %1</source>
+        <translation>元の名前: %1</translation>
+    </message>
+    <message>
+        <source>Stored as: %1</source>
+        <translation>保存名: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>種類: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>サイズ: %1</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 × %2</source>
+        <translation>解像度: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>長さ: %1</translation>
+    </message>
+</context>
+<context>
     <name>halyard::MediaLibraryStore</name>
     <message>
         <source>failed</source>
@@ -2051,6 +2102,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>Blind Top/Bottom</source>
         <translation>ブラインド（上下）</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>halyard::PlayListEntryModel</name>
@@ -2191,6 +2246,29 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     <message>
         <source>Please select the event</source>
         <translation>イベントを選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::StatusMarks</name>
+    <message>
+        <source>playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>security key refused</source>
+        <translation>セキュリティキー拒否</translation>
+    </message>
+    <message>
+        <source>unknown state</source>
+        <translation>不明な状態</translation>
     </message>
 </context>
 <context>

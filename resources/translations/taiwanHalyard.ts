@@ -15,6 +15,14 @@
         <source>&amp;Edit</source>
         <translation>編輯(&amp;E)</translation>
     </message>
+    <message>
+        <source>Default slot</source>
+        <translation>預設時段</translation>
+    </message>
+    <message>
+        <source>Time slot %1</source>
+        <translation>時段 %1</translation>
+    </message>
 </context>
 <context>
     <name>CTimeSlotDlg</name>
@@ -1844,6 +1852,49 @@ setkey was not found in the console folder or the installed data folder: copy th
     </message>
 </context>
 <context>
+    <name>halyard::MediaFacts</name>
+    <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>Original name: %1</source>
+        <translation>原始名稱: %1</translation>
+    </message>
+    <message>
+        <source>Stored as: %1</source>
+        <translation>儲存名稱: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>類型: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>大小: %1</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 × %2</source>
+        <translation>解析度: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>時長: %1</translation>
+    </message>
+</context>
+<context>
     <name>halyard::MediaLibraryStore</name>
     <message>
         <source>failed</source>
@@ -2051,6 +2102,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Blind Top/Bottom</source>
         <translation>百葉窗（上下）</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>halyard::PlayListEntryModel</name>
@@ -2191,6 +2246,29 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>Please select the event</source>
         <translation>請選擇事件</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::StatusMarks</name>
+    <message>
+        <source>playing</source>
+        <translation>播放中</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>未連線</translation>
+    </message>
+    <message>
+        <source>security key refused</source>
+        <translation>安全金鑰被拒絕</translation>
+    </message>
+    <message>
+        <source>unknown state</source>
+        <translation>未知狀態</translation>
     </message>
 </context>
 <context>
