@@ -3,10 +3,13 @@
 // offscreen platform; prints milliseconds (best and median of the runs).
 #include "halyard/console/cmedialist.h"
 #include "halyard/console/medialibrarystore.h"
+#include "halyard/thumbnails/thumbnailloader.h"
 #include "tessel/config/atomicfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTreeWidgetItem>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +55,44 @@ struct Times
     }
 };
 
+// The rows on screen whose thumbnail has not arrived yet.
+int visiblePending(halyard::CMediaList& list)
+{
+    int pending = 0;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list.topLevelItem(row);
+        if (!list.viewport()->rect().intersects(list.visualItemRect(item))) {
+            break;
+        }
+        const QString path = QString::fromStdString(list.StoredPathOf(item->text(1)));
+        const auto state = list.Thumbnails().StateOf(path);
+        if (state != halyard::ThumbnailLoader::State::Ready &&
+            state != halyard::ThumbnailLoader::State::Failed) {
+            ++pending;
+        }
+    }
+    return pending;
+}
+
+// Real 1280 x 720 JPEG files for the first rows, so the thumbnails of the
+// rows on screen have something to draw.
+void writeVisiblePictures(const halyard::MediaLibraryStore& store, int count)
+{
+    QImage picture(1280, 720, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
+        }
+    }
+    char name[32];
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(name, sizeof name, "02%012d.jpg", i);
+        picture.save(
+            QString::fromStdString(store.StoredPath(halyard::MediaLibraryStore::Picture, name)),
+            "JPEG");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +105,8 @@ int main(int argc, char** argv)
     if (::mkdtemp(root.data()) == nullptr) {
         return 1;
     }
+    // A thumbnail cache of the run's own, so the first run draws every one.
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(root + "/cache"));
     halyard::MediaLibraryStore store(root);
     store.LoadMediaLibrary();
     tessel::WriteFileAtomic(store.IndexFile(halyard::MediaLibraryStore::Video), records('1'));
@@ -106,10 +149,36 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         showPictures.add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
+    // Until every row on screen shows its thumbnail: drawn from the files
+    // the first time, from the shared cache after that.
+    writeVisiblePictures(store, 40);
+    Times thumbnailsMade;
+    Times thumbnailsCached;
+    for (int run = 0; run < kRuns; ++run) {
+        list.Thumbnails().WaitForDone();
+        list.ClearThumbnails();
+        if (run == 0) {
+            std::filesystem::remove_all(root + "/cache");
+        }
+        QElapsedTimer timer;
+        timer.start();
+        list.SetPictureColumns();
+        list.ShowMedia(QStringLiteral("picture"));
+        QApplication::processEvents();
+        while (visiblePending(list) > 0 && timer.elapsed() < 60000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            list.viewport()->repaint();
+        }
+        (run == 0 ? thumbnailsMade : thumbnailsCached)
+            .add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+
     std::printf("media library, %d records per kind, %d runs\n", kRecords, kRuns);
     readOnly.print("read the three index files alone");
     loadAndShow.print("LoadMediaLibrary + ShowMedia(video) + paint");
     showPictures.print("ShowMedia(picture) + paint");
+    thumbnailsMade.print("every visible thumbnail, drawn (first run)");
+    thumbnailsCached.print("every visible thumbnail, from the cache");
 
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);

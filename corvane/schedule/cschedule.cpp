@@ -5,10 +5,12 @@
 #include "corvane/strings/stringtable.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 CSchedule::CSchedule(QWidget* parent) : QWidget(parent)
 {
@@ -185,6 +187,13 @@ void CSchedule::paintEvent(QPaintEvent* /*event*/)
         painter.setPen(QPen(model_.borderColor, model_.penWidth));
         painter.setBrush(model_.backgroundColor);
         painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        // The default slot has no bar: its frame says it is the one selected.
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(model_.borderColor);
+        painter.drawText(rect().adjusted(inset + 4, inset, -inset - 4, -inset),
+                         Qt::AlignLeft | Qt::AlignTop, tr("Default slot"));
     }
     for (int i = 0; i < model_.GetSlotCount(); ++i) {
         const CSchSlot& slot = *model_.GetSlot(i);
@@ -200,7 +209,52 @@ void CSchedule::paintEvent(QPaintEvent* /*event*/)
         } else {
             painter.fillRect(box, slot.normalFill);
         }
+        drawLabel(painter, slot, box);
     }
+}
+
+void CSchedule::drawLabel(QPainter& painter, const CSchSlot& slot, const QRect& box)
+{
+    const QString label = QString::fromStdString(slot.TimesText());
+    QFont labelFont = font();
+    labelFont.setBold(slot.bSelected);
+    const QFontMetrics metrics(labelFont);
+    if (label.isEmpty() || metrics.horizontalAdvance(label) + 4 > box.width() ||
+        metrics.height() > box.height()) {
+        return; // the tooltip has it
+    }
+    // Dark or light text, whichever the bar's colour lets one read.
+    const QColor fill = slot.bSelected ? slot.selectedFill : slot.normalFill;
+    painter.setFont(labelFont);
+    painter.setPen(fill.lightness() > 140 ? QColor(Qt::black) : QColor(Qt::white));
+    painter.drawText(box, Qt::AlignCenter, label);
+}
+
+int CSchedule::slotAt(const QPoint& point) const
+{
+    for (int i = 0; i < model_.GetSlotCount(); ++i) {
+        const CSchSlot* slot = model_.GetSlot(i);
+        if (slot != nullptr && slot->rcSlot.Contains(point.x(), point.y())) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool CSchedule::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && model_.isOpened()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int index = slotAt(help->pos());
+        if (index >= 0) {
+            const CSchSlot& slot = *model_.GetSlot(index);
+            QToolTip::showText(help->globalPos(),
+                               tr("Time slot %1").arg(QString::fromStdString(slot.TimesText())),
+                               this);
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void CSchedule::resizeEvent(QResizeEvent* event)

@@ -10,6 +10,7 @@
 
 class QListWidget;
 class QMenu;
+class QPainter;
 
 // The timeline of one program's day (control 1059): draws the slots of its
 // ScheduleModel, selects them with the mouse and adds, edits and deletes
@@ -64,6 +65,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,6 +73,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The slot drawn at the point, or -1.
+    int slotAt(const QPoint& point) const;
+    void drawLabel(QPainter& painter, const CSchSlot& slot, const QRect& box);
     void showList(int list, const std::vector<std::string>& items, int current);
     void tell(int stringId);
 

@@ -92,3 +92,18 @@ void CSchSlot::SetListPath(int list, const std::string& path)
 {
     arLists[static_cast<std::size_t>(list)].SetFileName(path);
 }
+
+std::string CSchSlot::TimesText() const
+{
+    if (rcSlot.IsEmpty() && tmStart == 0 && tmEnd == 0) {
+        return {};
+    }
+    const auto text = [](std::int64_t time) {
+        int hour = 0;
+        int minute = 0;
+        int second = 0;
+        scheduletime::Split(time, hour, minute, second);
+        return scheduletime::Format(time, second == 0 ? "%H:%M" : "%H:%M:%S");
+    };
+    return text(tmStart) + "\u2013" + text(tmEnd);
+}

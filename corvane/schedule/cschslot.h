@@ -51,6 +51,9 @@ public:
     void SafeDelete();
     void CloseSlot();
 
+    // "08:00–12:00" (seconds shown only where a time has them), for the
+    // timeline's labels and tooltips; empty for a slot without a range.
+    std::string TimesText() const;
     // The three paths the start time calls for.
     std::array<std::string, nListCount> NamesForStart() const;
     const std::string& ListPath(int list) const;

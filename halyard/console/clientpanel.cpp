@@ -11,6 +11,7 @@
 #include "halyard/console/consolecontrols.h"
 #include "halyard/console/controlids.h"
 #include "halyard/console/fleetview.h"
+#include "halyard/console/statusmarks.h"
 #include "halyard/shell/caddclient.h"
 #include "halyard/shell/cclientinfodlg.h"
 #include "tessel/config/consoleconfig.h"
@@ -67,7 +68,21 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
 
     clients_ = corvane::MakeNumbered<QListWidget>(ctrl::ClientList, "clientList");
     clients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Long status lines wrap rather than hide their end behind a scroll bar.
+    clients_->setWordWrap(true);
+    clients_->setTextElideMode(Qt::ElideNone);
     layout->addWidget(clients_, 1);
+    // Each status line gets the coloured mark of its state, whoever wrote it.
+    connect(clients_->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                StatusMarks::MarkRows(*clients_, first, last);
+            });
+    connect(clients_->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+                    StatusMarks::MarkRows(*clients_, from.row(), to.row());
+                }
+            });
 
     auto* clientRow = new QHBoxLayout;
     addClient_ = PlainButton(ctrl::AddClient, "addClient", tr("Add Client"));

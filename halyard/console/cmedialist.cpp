@@ -1,13 +1,79 @@
 #include "halyard/console/cmedialist.h"
 
 #include "halyard/console/controlids.h"
+#include "halyard/console/mediafacts.h"
 #include "halyard/programs/cdragdropmgr.h"
+#include "halyard/thumbnails/thumbnailloader.h"
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPainter>
+#include <QStyle>
 #include <QTreeWidgetItem>
 
 namespace halyard {
+
+namespace {
+
+constexpr int kNameColumn = 1;
+const QSize kThumbnailSize(40, 30);
+
+// A library row: its columns as given, and its thumbnail and tooltip worked
+// out only when the view asks for them.
+class MediaListItem : public QTreeWidgetItem
+{
+public:
+    MediaListItem(const QStringList& columns, const CMediaList& list, MediaLibraryStore::Kind kind,
+                  std::string record)
+        : QTreeWidgetItem(columns), list_(list), kind_(kind), record_(std::move(record))
+    {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::DecorationRole && column == kNameColumn) {
+            return list_.Thumbnail(text(kNameColumn));
+        }
+        if (role == Qt::ToolTipRole) {
+            return toolTip();
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    const QString& toolTip() const
+    {
+        if (toolTip_.isEmpty()) {
+            MediaFacts facts = MediaFacts::FromRecord(kind_, record_);
+            if (kind_ == MediaLibraryStore::Video) {
+                facts.InspectVideo(list_.StoredPathOf(facts.storedName));
+            }
+            toolTip_ = facts.ToolTip();
+        }
+        return toolTip_;
+    }
+
+    const CMediaList& list_;
+    MediaLibraryStore::Kind kind_;
+    std::string record_;
+    mutable QString toolTip_;
+};
+
+QPixmap centred(const QPixmap& picture)
+{
+    QPixmap canvas(kThumbnailSize);
+    canvas.fill(Qt::transparent);
+    if (!picture.isNull()) {
+        const QPixmap scaled =
+            picture.scaled(kThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter painter(&canvas);
+        painter.drawPixmap((kThumbnailSize.width() - scaled.width()) / 2,
+                           (kThumbnailSize.height() - scaled.height()) / 2, scaled);
+    }
+    return canvas;
+}
+
+} // namespace
 
 CMediaList::CMediaList(MediaLibraryStore& store, QWidget* parent)
     : CFlatListCtrl(parent), store_(store)
@@ -29,6 +95,16 @@ CMediaList::CMediaList(MediaLibraryStore& store, QWidget* parent)
     // corner is taken where the window stands now.
     viewport()->installEventFilter(this);
     SetVideoColumns();
+
+    setIconSize(kThumbnailSize);
+    blank_ = centred({});
+    broken_ = centred(style()->standardIcon(QStyle::SP_FileIcon).pixmap(kThumbnailSize));
+    thumbnails_ = new ThumbnailLoader(ThumbnailCache(), this);
+    // Rows on screen ask again when painted; nothing else needs to know.
+    connect(thumbnails_, &ThumbnailLoader::ready, this, [this](const QString& file) {
+        pixmaps_.remove(file);
+        viewport()->update();
+    });
 }
 
 bool CMediaList::eventFilter(QObject* watched, QEvent* event)
@@ -83,16 +159,20 @@ void CMediaList::SetPictureColumns()
 void CMediaList::ShowMedia(const QString& kind)
 {
     clear();
-    const auto rows = store_.ShowRows(MediaLibraryStore::KindOfView(kind.toStdString()));
+    const MediaLibraryStore::Kind shown = MediaLibraryStore::KindOfView(kind.toStdString());
+    const auto rows = store_.ShowRows(shown);
+    const auto& records = store_.Records(shown);
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
-    for (const auto& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
         QStringList columns;
         columns.reserve(static_cast<qsizetype>(row.size()));
         for (const std::string& field : row) {
             columns.append(QString::fromStdString(field));
         }
-        items.append(new QTreeWidgetItem(columns));
+        items.append(new MediaListItem(columns, *this, shown,
+                                       i < records.size() ? records[i] : std::string()));
     }
     addTopLevelItems(items);
     updatePressLimit();
@@ -110,6 +190,43 @@ void CMediaList::updatePressLimit()
     rect.setRight(std::max(rect.right(), header()->length() - 1));
     const QPoint corner = viewport()->mapToGlobal(rect.bottomRight());
     drag_->SetPressLimit(corner.x(), corner.y());
+}
+
+std::string CMediaList::StoredPathOf(const QString& storedName) const
+{
+    const int kind = MediaLibraryStore::KindOfStoredName(storedName.toStdString());
+    return store_.StoredPath(kind < 0 ? ViewKind() : static_cast<MediaLibraryStore::Kind>(kind),
+                             storedName.toStdString());
+}
+
+void CMediaList::ClearThumbnails()
+{
+    thumbnails_->Clear();
+    pixmaps_.clear();
+}
+
+QPixmap CMediaList::Thumbnail(const QString& storedName) const
+{
+    if (storedName.isEmpty()) {
+        return {};
+    }
+    const QString path = QString::fromStdString(StoredPathOf(storedName));
+    if (const auto it = pixmaps_.constFind(path); it != pixmaps_.constEnd()) {
+        return *it;
+    }
+    const auto source =
+        MediaLibraryStore::KindOfStoredName(storedName.toStdString()) == MediaLibraryStore::Video
+            ? ThumbnailMaker::Source::Video
+            : ThumbnailMaker::Source::Picture;
+    const QImage image = thumbnails_->Request(path, source);
+    switch (thumbnails_->StateOf(path)) {
+    case ThumbnailLoader::State::Ready:
+        return pixmaps_.insert(path, centred(QPixmap::fromImage(image))).value();
+    case ThumbnailLoader::State::Failed:
+        return pixmaps_.insert(path, broken_).value();
+    default:
+        return blank_;
+    }
 }
 
 QStringList CMediaList::SelectedNames() const

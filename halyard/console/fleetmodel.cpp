@@ -1,5 +1,7 @@
 #include "halyard/console/fleetmodel.h"
 
+#include "halyard/console/statusmarks.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QDateTime>
@@ -8,21 +10,16 @@ namespace halyard {
 
 namespace {
 
+// The client panel's marks, so a state has one colour everywhere.
 QColor stateColour(const WatchedPlayer& player)
 {
     if (!player.known) {
-        return QColor(0x9e, 0x9e, 0x9e); // not yet answered
+        return StatusMarks::Colour(StatusLineState::Unknown); // not yet answered
     }
     if (!player.up) {
-        return QColor(0xd3, 0x2f, 0x2f);
+        return StatusMarks::Colour(StatusLineState::Disconnected);
     }
-    if (player.state == "Playing") {
-        return QColor(0x38, 0x8e, 0x3c);
-    }
-    if (player.state == "Key Error") {
-        return QColor(0xef, 0x6c, 0x00);
-    }
-    return QColor(0xf9, 0xa8, 0x25); // answering, but not playing
+    return StatusMarks::Colour(StatusLineState::OfStatus(player.state));
 }
 
 QString disk(const WatchedPlayer& player)

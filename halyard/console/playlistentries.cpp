@@ -19,11 +19,13 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMediaPlayer>
 #include <QMimeData>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -132,7 +134,12 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     slotTimes->addWidget(corvane::MakeNamed<QLabel>("startTimeValue"), 0, 1);
     slotTimes->addWidget(Caption(tr("End Time:")), 1, 0);
     slotTimes->addWidget(corvane::MakeNamed<QLabel>("endTimeValue"), 1, 1);
-    outer->addStretch(1);
+    // The stored name and the name the operator knows the file by; never
+    // wider than the room the panel has.
+    names_ = corvane::MakeNamed<QLabel>("entryNames");
+    names_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    names_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    outer->addWidget(names_, 1);
     outer->addLayout(slotTimes);
 
     const struct
@@ -415,6 +422,17 @@ bool PlayListEntries::columnForbids(const QPoint& global) const
         edge(PlayListEntryRules::PictureList, true), edge(PlayListEntryRules::MessageList, false));
 }
 
+void PlayListEntries::showNames(List list, const QString& storedName)
+{
+    const auto facts = model_->Facts(list, storedName.toStdString());
+    if (!facts || facts->originalName.isEmpty()) {
+        names_->setText(storedName);
+    } else {
+        names_->setText(tr("%1 (%2)").arg(storedName, facts->originalName));
+    }
+    names_->setToolTip(facts ? facts->ToolTip() : QString());
+}
+
 bool PlayListEntries::eventFilter(QObject* watched, QEvent* event)
 {
     const int list = model_ ? listOf(watched) : -1;
@@ -423,6 +441,20 @@ bool PlayListEntries::eventFilter(QObject* watched, QEvent* event)
     }
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QListWidget* box = lists_[static_cast<std::size_t>(list)];
+        const QListWidgetItem* item = box->itemAt(help->pos());
+        const auto facts = item ? model_->Facts(static_cast<List>(list), item->text().toStdString())
+                                : std::nullopt;
+        if (facts) {
+            QToolTip::showText(help->globalPos(), facts->ToolTip(), widget);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
@@ -491,6 +523,7 @@ void PlayListEntries::onSelectionChanged(int list)
     }
     fromLibrary_ = false;
     selectedMedia_ = QString::fromStdString(settings->storedPath);
+    showNames(static_cast<List>(list), rows.first().data().toString());
     showPanel(settings->panel);
     if (settings->panel == PlayListEntryModel::Panel::Picture && picturePreview_) {
         picturePreview_->LoadImageA(selectedMedia_, QStringLiteral("pic"));

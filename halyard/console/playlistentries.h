@@ -76,6 +76,7 @@ protected:
 private:
     void onSelectionChanged(int list);
     void showPanel(PlayListEntryModel::Panel panel);
+    void showNames(PlayListEntryRules::List list, const QString& storedName);
     void fill(const PlayListEntryModel::Settings& settings);
     void closePlayer();
     // The video preview stops; Play and Pause swap back.
@@ -99,6 +100,7 @@ private:
     QLabel* type_ = nullptr;
     QLabel* duration_ = nullptr;
     QLabel* durationUnit_ = nullptr;
+    QLabel* names_ = nullptr;
     QLineEdit* videoRepeat_ = nullptr;
     QLineEdit* volume_ = nullptr;
     QSlider* slider_ = nullptr;

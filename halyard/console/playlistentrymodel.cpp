@@ -410,6 +410,15 @@ std::string PlayListEntryModel::StoredPath(List list, const std::string& name) c
     return library_.StoredPath(kind, name);
 }
 
+std::optional<MediaFacts> PlayListEntryModel::Facts(List list, const std::string& name) const
+{
+    auto facts = MediaFacts::Find(library_, name);
+    if (facts && facts->kind == MediaLibraryStore::Video) {
+        facts->InspectVideo(StoredPath(list, name));
+    }
+    return facts;
+}
+
 std::string PlayListEntryModel::PlayPath() const
 {
     ScheduleModel& schedule = document_.Schedule();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "halyard/console/mediafacts.h"
 #include "halyard/console/playlistentryrules.h"
 
 #include <array>
@@ -95,6 +96,10 @@ public:
 
     // The stored file of a name on a list (the folder of the list's kind).
     std::string StoredPath(List list, const std::string& name) const;
+    // What the library knows of a name on a list (its tooltip): the original
+    // file's name, kind, size, resolution and length; nothing for a name the
+    // library does not hold.
+    std::optional<MediaFacts> Facts(List list, const std::string& name) const;
     // What Play plays: the selected video entry, the first when none is
     // selected, the folder alone when the list is empty.
     std::string PlayPath() const;

@@ -15,6 +15,14 @@
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
+    <message>
+        <source>Default slot</source>
+        <translation>デフォルトスロット</translation>
+    </message>
+    <message>
+        <source>Time slot %1</source>
+        <translation>タイムスロット %1</translation>
+    </message>
 </context>
 <context>
     <name>CTimeSlotDlg</name>
@@ -2038,6 +2046,49 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     </message>
 </context>
 <context>
+    <name>halyard::MediaFacts</name>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>Original name: %1</source>
+        <translation>元の名前: %1</translation>
+    </message>
+    <message>
+        <source>Stored as: %1</source>
+        <translation>保存名: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>種類: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>サイズ: %1</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 × %2</source>
+        <translation>解像度: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>長さ: %1</translation>
+    </message>
+</context>
+<context>
     <name>halyard::MediaLibraryStore</name>
     <message>
         <source>failed</source>
@@ -2245,6 +2296,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>Blind Top/Bottom</source>
         <translation>ブラインド（上下）</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>halyard::PlayListEntryModel</name>
@@ -2393,6 +2448,29 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     <message>
         <source>&quot;%1&quot; is not a program name: only letters, digits and _, 2 to 30 of them.</source>
         <translation>「%1」はプログラム名ではありません。英数字と _ のみ、2～30 文字です。</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::StatusMarks</name>
+    <message>
+        <source>playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>security key refused</source>
+        <translation>セキュリティキー拒否</translation>
+    </message>
+    <message>
+        <source>unknown state</source>
+        <translation>不明な状態</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>&amp;Edit</source>
         <translation>编辑(&amp;E)</translation>
     </message>
+    <message>
+        <source>Default slot</source>
+        <translation>默认时段</translation>
+    </message>
+    <message>
+        <source>Time slot %1</source>
+        <translation>时段 %1</translation>
+    </message>
 </context>
 <context>
     <name>CTimeSlotDlg</name>
@@ -2038,6 +2046,49 @@ setkey was not found in the console folder or the installed data folder: copy th
     </message>
 </context>
 <context>
+    <name>halyard::MediaFacts</name>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>Original name: %1</source>
+        <translation>原始名称: %1</translation>
+    </message>
+    <message>
+        <source>Stored as: %1</source>
+        <translation>存储名: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>类型: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>大小: %1</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 × %2</source>
+        <translation>分辨率: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>时长: %1</translation>
+    </message>
+</context>
+<context>
     <name>halyard::MediaLibraryStore</name>
     <message>
         <source>failed</source>
@@ -2245,6 +2296,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Blind Top/Bottom</source>
         <translation>百叶窗（上下）</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>halyard::PlayListEntryModel</name>
@@ -2393,6 +2448,29 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>&quot;%1&quot; is not a program name: only letters, digits and _, 2 to 30 of them.</source>
         <translation>“%1”不是程序名：只能使用字母、数字和 _，共 2 到 30 个。</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::StatusMarks</name>
+    <message>
+        <source>playing</source>
+        <translation>播放中</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>security key refused</source>
+        <translation>安全密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>unknown state</source>
+        <translation>未知状态</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>&amp;Edit</source>
         <translation>編輯(&amp;E)</translation>
     </message>
+    <message>
+        <source>Default slot</source>
+        <translation>預設時段</translation>
+    </message>
+    <message>
+        <source>Time slot %1</source>
+        <translation>時段 %1</translation>
+    </message>
 </context>
 <context>
     <name>CTimeSlotDlg</name>
@@ -2038,6 +2046,49 @@ setkey was not found in the console folder or the installed data folder: copy th
     </message>
 </context>
 <context>
+    <name>halyard::MediaFacts</name>
+    <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>Original name: %1</source>
+        <translation>原始名稱: %1</translation>
+    </message>
+    <message>
+        <source>Stored as: %1</source>
+        <translation>儲存名稱: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>類型: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>大小: %1</translation>
+    </message>
+    <message>
+        <source>Resolution: %1 × %2</source>
+        <translation>解析度: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>時長: %1</translation>
+    </message>
+</context>
+<context>
     <name>halyard::MediaLibraryStore</name>
     <message>
         <source>failed</source>
@@ -2245,6 +2296,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Blind Top/Bottom</source>
         <translation>百葉窗（上下）</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>halyard::PlayListEntryModel</name>
@@ -2393,6 +2448,29 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>&quot;%1&quot; is not a program name: only letters, digits and _, 2 to 30 of them.</source>
         <translation>「%1」不是程式名稱：只能使用字母、數字和 _，共 2 到 30 個。</translation>
+    </message>
+</context>
+<context>
+    <name>halyard::StatusMarks</name>
+    <message>
+        <source>playing</source>
+        <translation>播放中</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>未連線</translation>
+    </message>
+    <message>
+        <source>security key refused</source>
+        <translation>安全金鑰被拒絕</translation>
+    </message>
+    <message>
+        <source>unknown state</source>
+        <translation>未知狀態</translation>
     </message>
 </context>
 <context>

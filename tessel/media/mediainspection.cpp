@@ -56,6 +56,25 @@ int GetMediaDuration(const char* path)
     }
 }
 
+int GetMediaFrameSize(const char* path, int* width, int* height)
+{
+    FrameSize frame;
+    if (path != nullptr) {
+        try {
+            frame = MediaInspector(MediaInfoLibrary::process()).frameSizeOf(path);
+        } catch (...) {
+            frame = {};
+        }
+    }
+    if (width != nullptr) {
+        *width = frame.width;
+    }
+    if (height != nullptr) {
+        *height = frame.height;
+    }
+    return frame.width > 0 && frame.height > 0 ? 1 : 0;
+}
+
 int FindType(const unsigned char* buffer, int length, unsigned char* out, int outSize)
 {
     if (buffer == nullptr || out == nullptr || length <= 0 || outSize < kFindTypeLeastOut) {

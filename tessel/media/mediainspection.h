@@ -19,4 +19,8 @@ TESSEL_API int FindType(const unsigned char* buffer, int length, unsigned char* 
 // The file's length in milliseconds; 0 when it cannot be read.
 TESSEL_API int GetMediaDuration(const char* path);
 
+// The width and height of the file's first video stream; 0 and 0 when it
+// cannot be read. Returns 1 when both are known.
+TESSEL_API int GetMediaFrameSize(const char* path, int* width, int* height);
+
 } // namespace tessel

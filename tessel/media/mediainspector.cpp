@@ -56,4 +56,14 @@ int MediaInspector::durationOf(const std::string& path) const
         std::clamp<std::int64_t>(milliseconds, 0, std::numeric_limits<int>::max()));
 }
 
+FrameSize MediaInspector::frameSizeOf(const std::string& path) const
+{
+    const MediaFile file(m_library, path);
+    const auto dimension = [&file](const char* parameter) {
+        return static_cast<int>(std::clamp<std::int64_t>(
+            MediaClassifier::decimalValue(file.get(Kind::Video, parameter)), 0, 1 << 20));
+    };
+    return {dimension("Width"), dimension("Height")};
+}
+
 } // namespace tessel

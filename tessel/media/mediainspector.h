@@ -13,6 +13,13 @@ struct MediaType
     std::string audio;
 };
 
+// Width and height of a file's first video stream; 0 when unknown.
+struct FrameSize
+{
+    int width = 0;
+    int height = 0;
+};
+
 // Classifies files and reads their length through one MediaInfo library.
 class MediaInspector
 {
@@ -22,6 +29,7 @@ public:
     MediaType typeOf(const std::string& path) const;
     // Milliseconds; 0 when the file cannot be read.
     int durationOf(const std::string& path) const;
+    FrameSize frameSizeOf(const std::string& path) const;
 
 private:
     const MediaInfoLibrary& m_library;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,52 @@ TEST_F(Timeline, SlotDrawnWhereItBelongs)
     EXPECT_TRUE(framed);
     QTest::mouseClick(&timeline, Qt::LeftButton, {}, QPoint(400, 30));
     EXPECT_EQ(timeline.grab().toImage().pixelColor(420, 30), QColor(255, 0, 255));
+}
+
+// Pixels of the colour inside the rectangle.
+int Count(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Slots say their times: on the bar where the text fits, in a tooltip always;
+// the default slot, which has no bar, says so in its frame.
+TEST_F(Timeline, SlotsAreLabelledWithTheirTimes)
+{
+    folder.write("prog/slist", "default movie_list=list_video message1_list=list_txt "
+                               "image1_list=list_pic instmsg_list=list_im\r\n"
+                               "timeslot st=06:30:45 et=07:59:59 pl=2\r\n"
+                               "timeslot st=08:00:00 et=12:00:00 pl=2\r\n");
+    timeline.InitSchedule(folder.path().string(), "prog", &video, &picture, &message);
+    ASSERT_EQ(timeline.Model().GetSlotCount(), 2);
+    EXPECT_EQ(timeline.Model().GetSlot(0)->TimesText(), "06:30:45\u201307:59:59");
+    EXPECT_EQ(timeline.Model().GetSlot(1)->TimesText(), "08:00\u201312:00");
+
+    const QImage image = timeline.grab().toImage();
+    const QRect wide(5 + 485, 10, 230, 40);  // inside 08:00 to 12:00
+    const QRect narrow(5 + 391, 10, 87, 40); // inside 06:30:45 to 07:59:59
+    EXPECT_GT(Count(image, wide, Qt::black), 20);
+    EXPECT_EQ(Count(image, narrow, Qt::black), 0);
+    EXPECT_GT(Count(image, QRect(8, 2, 100, 20), QColor(128, 0, 0)), 20);
+
+    for (const auto& [at, text] :
+         {std::pair{QPoint(600, 30), QStringLiteral("Time slot 08:00\u201312:00")},
+          std::pair{QPoint(430, 30), QStringLiteral("Time slot 06:30:45\u201307:59:59")}}) {
+        QHelpEvent help(QEvent::ToolTip, at, timeline.mapToGlobal(at));
+        QCoreApplication::sendEvent(&timeline, &help);
+        EXPECT_EQ(QToolTip::text().toStdString(), text.toStdString());
+    }
+    // Selected, the bar's label stays readable.
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, QPoint(600, 30));
+    const QImage selected = timeline.grab().toImage();
+    EXPECT_GT(Count(selected, wide, Qt::black) + Count(selected, wide, Qt::white), 20);
+    EXPECT_EQ(Count(selected, QRect(8, 2, 100, 20), QColor(128, 0, 0)), 0);
 }
 
 TEST_F(Timeline, AddThroughTheDialog)

@@ -4,12 +4,14 @@
 #include "halyard/console/clientpanel.h"
 
 #include "corvane/groups/cdspgroup.h"
+#include "halyard/console/statusmarks.h"
 #include "halyard/shell/clientinformation.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/core/seams.h"
 #include "tessel/ping/ping.h"
 #include "tessel/protocol/link.h"
 #include "testsupport/dialogoperator.h"
+#include "testsupport/loopback.h"
 #include "testsupport/scriptedprompts.h"
 #include "tools/dsp-sim/dspsimulator.h"
 
@@ -160,6 +162,77 @@ TEST_F(ClientPanel, StatusRequestSaysConnectingAndBlocksSecondOperations)
     ASSERT_EQ(rows().size(), 1);
     EXPECT_TRUE(rows()[0].startsWith("Name/IP:[Lobby1]  Status:[Playing]"))
         << rows()[0].toStdString();
+}
+
+TEST(StatusLineState, StateOfEachLineForm)
+{
+    using halyard::StatusLineState;
+    const struct
+    {
+        const char* line;
+        StatusLineState::State state;
+    } cases[] = {
+        {"Name/IP:[Lobby1]  Status:[Playing]  Used Disk Space:[2M]/Total Disk Space:[4M]  "
+         "FW Version:[V1.09]",
+         StatusLineState::Playing},
+        {"Name/IP:[Hall2]  Status:[Disconnected]  FW Version:[Null]",
+         StatusLineState::Disconnected},
+        {"Name/IP:[Hall3]  Status:[Key Error]", StatusLineState::KeyError},
+        {"Name/IP:[Hall4]  Status:[stop]  Used Disk Space:[]/Total Disk Space:[]  FW Version:[]",
+         StatusLineState::Stopped},
+        {"Name/IP:[Hall5]  Status:[Updating]  FW Version:[]", StatusLineState::Unknown},
+        {"Name/IP:[Hall6]  Status:[", StatusLineState::Unknown},
+        {"Connecting......", StatusLineState::NotAStatus},
+        {"Lobby1", StatusLineState::NotAStatus},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatusLineState::Of(c.line), c.state) << c.line;
+    }
+}
+
+// Each status line gets the mark of its state in front of its unchanged
+// text, with the legend in its tooltip; a plain client name gets none.
+TEST_F(ClientPanel, StatusLinesCarryTheMarkOfTheirState)
+{
+    using halyard::StatusLineState;
+    using halyard::StatusMarks;
+    dspsim::DspSimulator playing;
+    dspsim::DspSimulator otherKey;
+    otherKey.setSecurity(true, "not the console's key");
+    ASSERT_TRUE(playing.start());
+    ASSERT_TRUE(otherKey.start());
+    const std::pair<const char*, std::uint16_t> players[] = {
+        {"Lobby1", playing.port()},
+        {"Lobby2", otherKey.port()},
+        {"Lobby3", vexotest::ClosedLoopbackPort()}};
+    for (const auto& [name, port] : players) {
+        addClient("Hall", name, "127.0.0.1");
+        halyard::ClientInformation info;
+        info.socketPort = std::to_string(port);
+        ASSERT_TRUE(halyard::SaveClientInformation(root, "Hall", name, info));
+    }
+    tessel::SetPingProbe([](int, const std::string&) { return true; });
+    select("Hall");
+    ASSERT_EQ(rows().size(), 3);
+    EXPECT_TRUE(panel.ClientList()->item(0)->icon().isNull()); // names, no status yet
+    button("clientStatus")->click();
+    tessel::SetPingProbe({});
+
+    ASSERT_EQ(rows().size(), 3);
+    const StatusLineState::State expected[] = {StatusLineState::Playing, StatusLineState::KeyError,
+                                               StatusLineState::Disconnected};
+    for (int row = 0; row < 3; ++row) {
+        const QListWidgetItem* item = panel.ClientList()->item(row);
+        EXPECT_TRUE(
+            item->text().startsWith(QStringLiteral("Name/IP:[Lobby%1]  Status:[").arg(row + 1)))
+            << item->text().toStdString();
+        ASSERT_FALSE(item->icon().isNull());
+        const QImage mark = item->icon().pixmap(14, 14).toImage();
+        EXPECT_EQ(mark.pixelColor(7, 7), StatusMarks::Colour(expected[row])) << row;
+        EXPECT_TRUE(item->toolTip().contains(StatusMarks::Name(StatusLineState::Stopped)));
+    }
+    // Long lines wrap inside the panel rather than run past its edge.
+    EXPECT_TRUE(panel.ClientList()->wordWrap());
 }
 
 TEST_F(ClientPanel, DelRemovesTheFirstEntryWithTheAddressAtThePosition)

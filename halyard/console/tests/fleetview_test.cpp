@@ -2,6 +2,7 @@
 // players, a player going down, and the "Watch" toggle of the client panel.
 
 #include "halyard/console/fleetview.h"
+#include "halyard/console/statusmarks.h"
 
 #include "corvane/groups/cdspgroup.h"
 #include "halyard/console/clientpanel.h"
@@ -104,7 +105,8 @@ TEST_F(FleetView, StatesAndDownSinceAfterAPlayerGoesDown)
     // Down players sort first, in red.
     EXPECT_EQ(table.model()->index(0, CFleetModel::ClientColumn).data().toString(), "Lobby2");
     const auto colour = table.model()->index(0, CFleetModel::StateColumn).data(Qt::ForegroundRole);
-    EXPECT_EQ(colour.value<QBrush>().color(), QColor(0xd3, 0x2f, 0x2f));
+    EXPECT_EQ(colour.value<QBrush>().color(),
+              halyard::StatusMarks::Colour(halyard::StatusLineState::Disconnected));
     // The window answers while rounds run: sorting by another column.
     table.sortByColumn(CFleetModel::ClientColumn, Qt::AscendingOrder);
     EXPECT_EQ(table.model()->index(0, CFleetModel::ClientColumn).data().toString(), "Lobby1");

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMediaPlayer>
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -272,6 +274,40 @@ TEST_F(Panel, PicturesAndMessagesShowTheirSettingsAndTakeTheirEdits)
     speed->activated(9);
     EXPECT_EQ(param(2, 0, "t"), "300");
     EXPECT_EQ(param(2, 0, "s"), "2");
+}
+
+// The entries name the file the operator knows: a tooltip on the list and
+// the original name beside the stored one in the settings panel.
+TEST_F(Panel, EntriesNameTheirOriginalFiles)
+{
+    std::filesystem::create_directories(root.file("programs/shop"));
+    Open(0);
+    const std::string video = mediasamples::Video("summer sale.mpg", "-c:v mpeg2video -c:a ac3");
+    ASSERT_TRUE(library->Store().AddFile(halyard::MediaLibraryStore::Video, video,
+                                         halyard::MediaLibraryStore::Origin::Add));
+    const std::string name = halyard::MediaLibraryStore::SplitRecord(
+        library->Store().Records(halyard::MediaLibraryStore::Video)[0])[1];
+    library->ShowView(0);
+    ASSERT_TRUE(drop(PlayListEntryRules::VideoList, QString::fromStdString(name + "|")));
+
+    QListWidget* list = editor->List(PlayListEntryRules::VideoList);
+    const QRect row = list->visualItemRect(list->item(0));
+    QHelpEvent help(QEvent::ToolTip, row.center(), list->viewport()->mapToGlobal(row.center()));
+    QCoreApplication::sendEvent(list->viewport(), &help);
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("Original name: summer sale.mpg\nStored as: ") +
+                               QString::fromStdString(name)))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Kind: Video")));
+
+    select(PlayListEntryRules::VideoList, 0);
+    auto* names = window.findChild<QLabel*>(QStringLiteral("entryNames"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->text(), QString::fromStdString(name) + QStringLiteral(" (summer sale.mpg)"));
+    // The panel does not grow with a long name.
+    const int width = entries->width();
+    EXPECT_EQ(names->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    EXPECT_EQ(entries->width(), width);
 }
 
 TEST_F(Panel, LayoutEightShowsOnlyThePreviewOfTheLibrarysView)
