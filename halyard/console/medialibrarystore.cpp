@@ -531,8 +531,10 @@ bool MediaLibraryStore::reserveName(Kind kind, const std::string& prefix, const 
                 // The marker holds the name for the import's whole length,
                 // a copy of minutes included, without holding the lock.
                 const std::string path = Folder(kind) + "/" + markerName(stored);
+                // Readable by whoever shares the workspace, so that their
+                // clean-up can tell a running import from a killed one.
                 marker.reset(::open(path.c_str(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
                 if (marker.valid()) {
                     ::flock(marker.get(), LOCK_EX | LOCK_NB);
                     return true;
@@ -851,6 +853,7 @@ bool MediaLibraryStore::NewMessage(const std::string& fileName, const std::strin
     const NameMarker file(temporary, std::move(fd));
     bool written = file.fd.valid();
     if (written) {
+        ::fchmod(file.fd.get(), tessel::NewFileMode());
         ::flock(file.fd.get(), LOCK_EX | LOCK_NB);
         const char* data = text.data();
         std::size_t left = text.size();
