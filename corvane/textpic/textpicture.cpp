@@ -1,19 +1,49 @@
 #include "corvane/textpic/textpicture.h"
 
+#include "tessel/config/atomicfile.h"
+
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageWriter>
 #include <QPainter>
 
-#include <fstream>
+#include <cerrno>
+#include <string_view>
+#include <unistd.h>
 
 namespace corvane {
 
 std::optional<QString> TextPicture::ReadMessage(const std::string& textFile)
 {
-    std::ifstream in(textFile, std::ios::binary);
+    // A link or a FIFO is not read: a FIFO would block, a link could put
+    // any file's first line on the players' screens.
+    const tessel::UniqueFd fd = tessel::OpenRegularFile(textFile);
+    if (!fd.valid()) {
+        return std::nullopt;
+    }
     std::string line;
-    if (!in || !std::getline(in, line)) {
+    bool any = false;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        any = true;
+        const std::string_view piece(buffer, static_cast<std::size_t>(n));
+        const std::size_t end = piece.find('\n');
+        line.append(piece.substr(0, end));
+        if (end != std::string_view::npos) {
+            break;
+        }
+    }
+    if (!any) {
         return std::nullopt;
     }
     if (!line.empty() && line.back() == '\r') {

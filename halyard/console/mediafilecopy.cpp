@@ -1,10 +1,13 @@
 #include "halyard/console/mediafilecopy.h"
 
+#include "tessel/config/atomicfile.h"
 #include "tessel/core/uniquefd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -34,10 +37,11 @@ bool writeAll(int fd, const char* data, std::size_t size)
 MediaFileCopy::Result MediaFileCopy::Copy(const std::string& from, const std::string& to,
                                           const Progress& progress, std::size_t piece)
 {
-    tessel::UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info
-    {};
-    if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    // Only a regular file, never through a link: a FIFO would block the
+    // import and a link could bring in a file the operator never chose.
+    std::uint64_t total = 0;
+    tessel::UniqueFd in = tessel::OpenRegularFile(from, &total);
+    if (!in.valid()) {
         return Result::Failed;
     }
     struct stat existing
@@ -54,23 +58,27 @@ MediaFileCopy::Result MediaFileCopy::Copy(const std::string& from, const std::st
     if (!out.valid()) {
         return Result::Failed;
     }
-    const auto total = static_cast<std::uint64_t>(info.st_size);
+    // A stored file gets the mode of any new file; the lock tells the
+    // library's clean-up that this copy is still running.
+    ::fchmod(out.get(), tessel::NewFileMode());
+    ::flock(out.get(), LOCK_EX | LOCK_NB);
     std::uint64_t done = 0;
     Result result = Result::Done;
     std::vector<char> buffer(piece == 0 ? kPiece : piece);
     if (progress && !progress(0, total)) {
         result = Result::Cancelled;
     }
-    while (result == Result::Done) {
-        const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+    // The size seen at the start is what is copied: a file that grows
+    // meanwhile is cut there, one that shrinks is no whole copy.
+    while (result == Result::Done && done < total) {
+        const auto want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), total - done));
+        const ssize_t n = ::read(in.get(), buffer.data(), want);
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n < 0 || (n > 0 && !writeAll(out.get(), buffer.data(), static_cast<std::size_t>(n)))) {
+        if (n <= 0 || !writeAll(out.get(), buffer.data(), static_cast<std::size_t>(n))) {
             result = Result::Failed;
-            break;
-        }
-        if (n == 0) {
             break;
         }
         done += static_cast<std::uint64_t>(n);

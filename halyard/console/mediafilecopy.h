@@ -9,7 +9,10 @@ namespace halyard {
 // Copies a file into the media library in pieces. The bytes go to a hidden
 // temporary file beside the target, which is renamed into place only when
 // the whole file was written, so a failed or cancelled copy leaves no
-// half-written stored file. An existing target is never replaced.
+// half-written stored file. An existing target is never replaced. Only a
+// regular file is copied (a link or a FIFO is refused), and only as many
+// bytes as it held when the copy started; the copy gets the mode of a new
+// file (0666 less the umask).
 class MediaFileCopy
 {
 public:

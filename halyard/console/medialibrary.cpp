@@ -146,6 +146,7 @@ void CMediaLibrary::Load(const QString& root)
     store_.SetRoot(root.toStdString());
     store_.LoadMediaLibrary();
     store_.CheckMediaFiles();
+    store_.ReportOrphanFiles();
     list_->SetVideoColumns();
     list_->ShowMedia(QStringLiteral("video"));
     list_->SetView(MediaLibraryStore::Video);

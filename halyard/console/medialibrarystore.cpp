@@ -3,6 +3,7 @@
 #include "corvane/controls/prompts.h"
 #include "corvane/publish/excheckmediadb.h"
 #include "corvane/publish/exdelmedia.h"
+#include "halyard/console/medialibrarylock.h"
 #include "halyard/shell/stringtable.h"
 #include "tessel/config/atomicfile.h"
 #include "tessel/config/consoleconfig.h"
@@ -10,6 +11,7 @@
 #include "tessel/media/mediainspection.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 
 #include <array>
@@ -18,8 +20,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -31,6 +36,12 @@ namespace {
 constexpr int kWordBuffer = 32;
 constexpr long long kPixelLimit = 1560000; // 1300 x 1200
 constexpr int kDropPause = 1000;
+// How long an import waits for a stored name of its own (one per second).
+constexpr int kNameWaits = 5;
+// Hidden files of imports younger than this may still be in use.
+constexpr std::time_t kStaleAge = 60;
+// The orphans one message names at most.
+constexpr std::size_t kOrphansTold = 10;
 
 void tell(const QString& text, const QString& caption = corvane::Prompts::ApplicationTitle())
 {
@@ -80,18 +91,160 @@ bool storable(const std::string& path)
     return path.find_first_of("|\r\n") == std::string::npos;
 }
 
+// The size of a stored file that can be opened; what is not a regular file
+// (a FIFO put there) has none and never blocks.
 bool fileSize(const std::string& path, std::uint64_t& size)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+    const tessel::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info
+    {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
-    const auto end = in.tellg();
-    if (end < 0) {
-        return false;
-    }
-    size = static_cast<std::uint64_t>(end);
+    size = static_cast<std::uint64_t>(info.st_size);
     return true;
+}
+
+std::vector<std::string> splitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            end = bytes.size();
+        }
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            lines.push_back(std::move(line));
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool namedBy(const std::vector<std::string>& records, const std::string& storedName)
+{
+    return std::any_of(records.begin(), records.end(), [&](const std::string& record) {
+        const std::vector<std::string> fields = MediaLibraryStore::SplitRecord(record);
+        return fields.size() > 1 && fields[1] == storedName;
+    });
+}
+
+// The record index after the last record: its first five digits plus one.
+std::string indexAfter(const std::string& last)
+{
+    int number = 0;
+    const std::string head = last.substr(0, 5);
+    if (head.size() == 5 && head.find_first_not_of("0123456789") == std::string::npos) {
+        number = std::stoi(head);
+    } else {
+        // The leading digits, as the platform's number reading takes them.
+        std::size_t digits = 0;
+        while (digits < head.size() && head[digits] >= '0' && head[digits] <= '9') {
+            ++digits;
+        }
+        number = digits == 0 ? 0 : std::stoi(head.substr(0, digits));
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%05d", number + 1);
+    return text;
+}
+
+// The hidden name that marks a stored name as taken while its import runs.
+std::string markerName(const std::string& storedName)
+{
+    return "." + storedName + ".taken";
+}
+
+// Removes a name marker when the import is over, whatever its end.
+struct NameMarker
+{
+    std::string path;
+    tessel::UniqueFd fd;
+    NameMarker(std::string markerPath, tessel::UniqueFd markerFd)
+        : path(std::move(markerPath)), fd(std::move(markerFd))
+    {}
+    ~NameMarker()
+    {
+        if (fd.valid()) {
+            ::unlink(path.c_str());
+        }
+    }
+    NameMarker(const NameMarker&) = delete;
+    NameMarker& operator=(const NameMarker&) = delete;
+};
+
+bool randomPart(const std::string& text)
+{
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+// The hidden files the library itself makes while it works: the indexes'
+// atomic rewrites (".video.db.XXXXXX") and new messages (".message-XXXXXX")
+// in the library folder; copies (".NAME.part-XXXXXX"), message pictures
+// (".NAME.part-XXXXXX.jpg") and name markers (".NAME.taken") in the folders
+// of the stored files.
+bool isTemporary(const std::string& name, bool libraryFolder)
+{
+    if (name.size() < 2 || name[0] != '.') {
+        return false;
+    }
+    if (libraryFolder) {
+        for (const char* index : {".video.db.", ".pic.db.", ".txt.db.", ".message-"}) {
+            const std::size_t length = std::strlen(index);
+            if (name.compare(0, length, index) == 0 && randomPart(name.substr(length))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    if (name.size() > 7 && name.compare(name.size() - 6, 6, ".taken") == 0) {
+        return true;
+    }
+    std::string rest = name;
+    if (rest.size() > 4 && rest.compare(rest.size() - 4, 4, ".jpg") == 0) {
+        rest.resize(rest.size() - 4);
+    }
+    const std::size_t part = rest.rfind(".part-");
+    return part != std::string::npos && part > 1 && randomPart(rest.substr(part + 6));
+}
+
+// A stale hidden file: a regular file older than a minute that no running
+// import holds locked.
+bool stale(const std::string& path, std::time_t now)
+{
+    struct stat info
+    {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        now - info.st_mtime < kStaleAge) {
+        return false;
+    }
+    const tessel::UniqueFd fd(
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return fd.valid() && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+std::vector<std::string> folderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
+    if (!dir) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::tm localNow()
@@ -179,19 +332,22 @@ std::vector<std::string> MediaLibraryStore::SplitRecord(const std::string& recor
     return fields;
 }
 
-std::vector<std::string> MediaLibraryStore::readIndex(Kind kind) const
+bool MediaLibraryStore::readIndex(Kind kind, std::vector<std::string>& records, bool* missing) const
 {
-    std::vector<std::string> records;
-    std::ifstream in(IndexFile(kind), std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (!line.empty()) {
-            records.push_back(line);
-        }
+    records.clear();
+    std::string bytes;
+    const bool read = tessel::ReadWholeFile(IndexFile(kind), bytes);
+    struct stat info
+    {};
+    const bool absent = !read && ::lstat(IndexFile(kind).c_str(), &info) != 0 && errno == ENOENT;
+    if (missing != nullptr) {
+        *missing = absent;
     }
-    return records;
+    if (!read) {
+        return absent;
+    }
+    records = splitLines(bytes);
+    return true;
 }
 
 void MediaLibraryStore::LoadMediaLibrary()
@@ -200,19 +356,96 @@ void MediaLibraryStore::LoadMediaLibrary()
         records.clear();
     }
     tessel::CConsoleConfig::EnsureWorkspace(root_);
+    removeStaleTemporaries();
     for (Kind kind : {Message, Picture, Video}) {
-        records_[kind] = readIndex(kind);
+        readIndex(kind, records_[kind]);
     }
 }
 
-bool MediaLibraryStore::writeIndex(Kind kind) const
+void MediaLibraryStore::removeStaleTemporaries() const
+{
+    const MediaLibraryLock lock(LibraryFolder());
+    if (!lock.Held()) {
+        return;
+    }
+    // File ages are those of the file system, not of the console's clock.
+    const std::time_t now = std::time(nullptr);
+    for (const std::string& name : folderEntries(LibraryFolder())) {
+        const std::string path = LibraryFolder() + "/" + name;
+        if (isTemporary(name, true) && stale(path, now)) {
+            ::unlink(path.c_str());
+        }
+    }
+    for (Kind kind : {Video, Picture, Message}) {
+        for (const std::string& name : folderEntries(Folder(kind))) {
+            const std::string path = Folder(kind) + "/" + name;
+            if (isTemporary(name, false) && stale(path, now)) {
+                ::unlink(path.c_str());
+            }
+        }
+    }
+}
+
+std::vector<std::string> MediaLibraryStore::OrphanFiles() const
+{
+    std::vector<std::string> orphans;
+    for (Kind kind : {Video, Picture, Message}) {
+        std::vector<std::string> records;
+        readIndex(kind, records);
+        for (const std::string& name : folderEntries(Folder(kind))) {
+            struct stat info
+            {};
+            if (name[0] == '.' || ::lstat((Folder(kind) + "/" + name).c_str(), &info) != 0 ||
+                S_ISDIR(info.st_mode) || namedBy(records, name)) {
+                continue;
+            }
+            orphans.push_back(std::string(kFolders[kind]) + "/" + name);
+        }
+    }
+    return orphans;
+}
+
+void MediaLibraryStore::ReportOrphanFiles() const
+{
+    const std::vector<std::string> orphans = OrphanFiles();
+    if (orphans.empty()) {
+        return;
+    }
+    QString names;
+    for (std::size_t i = 0; i < orphans.size() && i < kOrphansTold; ++i) {
+        names += QStringLiteral("\n") + QString::fromStdString(orphans[i]);
+    }
+    if (orphans.size() > kOrphansTold) {
+        names += QStringLiteral("\n...");
+    }
+    tell(tr("These files of the media library belong to no record; they were kept:") + names);
+}
+
+bool MediaLibraryStore::writeIndex(Kind kind, const std::vector<std::string>& records) const
 {
     std::string bytes;
-    for (const std::string& record : records_[kind]) {
+    for (const std::string& record : records) {
         bytes += record;
         bytes += "\r\n";
     }
     return tessel::WriteFileAtomic(IndexFile(kind), bytes);
+}
+
+bool MediaLibraryStore::changeIndex(Kind kind,
+                                    const std::function<void(std::vector<std::string>&)>& change)
+{
+    const MediaLibraryLock lock(LibraryFolder());
+    std::vector<std::string> records;
+    if (!lock.Held() || !readIndex(kind, records)) {
+        return false;
+    }
+    records_[kind] = records;
+    change(records);
+    if (!writeIndex(kind, records)) {
+        return false;
+    }
+    records_[kind] = std::move(records);
+    return true;
 }
 
 std::string MediaLibraryStore::NextMediaIndex(const std::string& indexFile) const
@@ -232,21 +465,7 @@ std::string MediaLibraryStore::NextMediaIndex(const std::string& indexFile) cons
             last = line;
         }
     }
-    int number = 0;
-    const std::string head = last.substr(0, 5);
-    if (head.size() == 5 && head.find_first_not_of("0123456789") == std::string::npos) {
-        number = std::stoi(head);
-    } else {
-        // The leading digits, as the platform's number reading takes them.
-        std::size_t digits = 0;
-        while (digits < head.size() && head[digits] >= '0' && head[digits] <= '9') {
-            ++digits;
-        }
-        number = digits == 0 ? 0 : std::stoi(head.substr(0, digits));
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%05d", number + 1);
-    return text;
+    return indexAfter(last);
 }
 
 std::string MediaLibraryStore::Timestamp()
@@ -291,14 +510,85 @@ void MediaLibraryStore::SetPending(const std::string& format, const std::string&
     audio_ = audio;
 }
 
-bool MediaLibraryStore::keepRecord(Kind kind, const std::string& storedFile)
+bool MediaLibraryStore::reserveName(Kind kind, const std::string& prefix, const std::string& suffix,
+                                    std::string& stored, std::string& date,
+                                    tessel::UniqueFd& marker)
 {
-    if (writeIndex(kind)) {
+    for (int waited = 0;; ++waited) {
+        {
+            const MediaLibraryLock lock(LibraryFolder());
+            if (!lock.Held()) {
+                return false;
+            }
+            std::vector<std::string> records;
+            readIndex(kind, records);
+            stored = prefix + Timestamp() + suffix;
+            date = DateText();
+            struct stat info
+            {};
+            if (!namedBy(records, stored) &&
+                ::lstat(StoredPath(kind, stored).c_str(), &info) != 0 && errno == ENOENT) {
+                // The marker holds the name for the import's whole length,
+                // a copy of minutes included, without holding the lock.
+                const std::string path = Folder(kind) + "/" + markerName(stored);
+                // Readable by whoever shares the workspace, so that their
+                // clean-up can tell a running import from a killed one.
+                marker.reset(::open(path.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+                if (marker.valid()) {
+                    ::flock(marker.get(), LOCK_EX | LOCK_NB);
+                    return true;
+                }
+                if (errno != EEXIST) {
+                    return false;
+                }
+            }
+        }
+        // Stored names are unique to the second: the next one.
+        if (waited == kNameWaits) {
+            return false;
+        }
+        wait(1000);
+    }
+}
+
+bool MediaLibraryStore::keepRecord(Kind kind, const std::vector<std::string>& fields,
+                                   const std::string& storedFile)
+{
+    std::string unreadable;
+    bool kept = false;
+    {
+        const MediaLibraryLock lock(LibraryFolder());
+        std::vector<std::string> records;
+        bool missing = false;
+        // Read afresh: another process may have added or removed records
+        // since this one read the index.
+        if (lock.Held() && readIndex(kind, records, &missing)) {
+            std::string index;
+            if (missing) {
+                unreadable = std::strerror(ENOENT);
+            } else {
+                index = indexAfter(records.empty() ? std::string() : records.back());
+            }
+            std::vector<std::string> record{index};
+            record.insert(record.end(), fields.begin(), fields.end());
+            records_[kind] = records;
+            records.push_back(join(record));
+            kept = writeIndex(kind, records);
+            if (kept) {
+                records_[kind] = std::move(records);
+            }
+        }
+    }
+    // Messages only once the lock is free: a message box may stay open long.
+    if (!unreadable.empty()) {
+        tell(QString::fromLocal8Bit(unreadable.c_str()));
+    }
+    if (kept) {
         return true;
     }
     // An index that cannot take the record: neither the record nor its file
     // stays, and the operator learns that the import failed.
-    records_[kind].pop_back();
     ::unlink(storedFile.c_str());
     tell(tr("failed"), tr("information"));
     return false;
@@ -318,27 +608,44 @@ bool MediaLibraryStore::copyInto(const std::string& from, const std::string& to)
 
 bool MediaLibraryStore::ImportVideo(const std::string& source)
 {
-    const std::string index = NextMediaIndex(IndexFile(Video));
-    const std::string stored = "01" + Timestamp() + "." + extension_;
-    const std::string date = DateText();
-    std::uint64_t size = 0;
-    if (!fileSize(source, size)) {
+    // Only a regular file, not through a link: a FIFO would block the
+    // console and a link could publish a file nobody chose.
+    if (!tessel::OpenRegularFile(source).valid()) {
         tell(tr("open file failure"));
         return false;
     }
-    if (!copyInto(source, StoredPath(Video, stored))) {
+    std::string stored;
+    std::string date;
+    tessel::UniqueFd markerFd;
+    if (!reserveName(Video, "01", "." + extension_, stored, date, markerFd)) {
+        tell(tr("failed"), tr("information"));
+        return false;
+    }
+    const NameMarker marker(Folder(Video) + "/" + markerName(stored), std::move(markerFd));
+    const std::string target = StoredPath(Video, stored);
+    if (!copyInto(source, target)) {
         // No record names a file that was never stored.
         return false;
     }
-    records_[Video].push_back(
-        join({index, stored, format_, source, std::to_string(size), date, format_, "", audio_}));
-    return keepRecord(Video, StoredPath(Video, stored));
+    // The size of what was copied: the source as it was when the copy began.
+    std::uint64_t size = 0;
+    fileSize(target, size);
+    return keepRecord(
+        Video, {stored, format_, source, std::to_string(size), date, format_, "", audio_}, target);
 }
 
 bool MediaLibraryStore::ImportPicture(const std::string& source)
 {
-    QImageReader reader(QString::fromStdString(source));
-    const QImage image = reader.read();
+    // The picture is read from the file that was checked to be a regular one.
+    tessel::UniqueFd fd = tessel::OpenRegularFile(source);
+    QImage image;
+    if (fd.valid()) {
+        QFile file;
+        if (file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+            image = QImageReader(&file).read();
+        }
+    }
+    fd.reset();
     if (image.isNull()) {
         warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore", "Can't open the image file!"));
         return false;
@@ -349,49 +656,82 @@ bool MediaLibraryStore::ImportPicture(const std::string& source)
                                "The picture size is over the limation 1300x1200"));
         return false;
     }
-    const std::string index = NextMediaIndex(IndexFile(Picture));
-    const std::string stored = "02" + Timestamp() + "." + extension_;
-    const std::string date = DateText();
-    std::uint64_t size = 0;
-    if (!fileSize(source, size)) {
+    if (!tessel::OpenRegularFile(source).valid()) {
         tell(tr("open file default"));
         return false;
     }
-    if (!copyInto(source, StoredPath(Picture, stored))) {
+    std::string stored;
+    std::string date;
+    tessel::UniqueFd markerFd;
+    if (!reserveName(Picture, "02", "." + extension_, stored, date, markerFd)) {
+        tell(tr("failed"), tr("information"));
         return false;
     }
-    records_[Picture].push_back(
-        join({index, stored, format_, std::to_string(image.width()), std::to_string(image.height()),
-              source, std::to_string(size), date}));
-    return keepRecord(Picture, StoredPath(Picture, stored));
+    const NameMarker marker(Folder(Picture) + "/" + markerName(stored), std::move(markerFd));
+    const std::string target = StoredPath(Picture, stored);
+    if (!copyInto(source, target)) {
+        return false;
+    }
+    std::uint64_t size = 0;
+    fileSize(target, size);
+    return keepRecord(Picture,
+                      {stored, format_, std::to_string(image.width()),
+                       std::to_string(image.height()), source, std::to_string(size), date},
+                      target);
 }
 
 bool MediaLibraryStore::ImportMessage(const std::string& textFile,
                                       const std::string& sourceForRecord)
 {
-    const std::string index = NextMediaIndex(IndexFile(Message));
-    const std::string stored = "03" + Timestamp() + ".jpg";
-    const std::string date = DateText();
-    const std::string picture = StoredPath(Message, stored);
-    if (hooks_.textPicture) {
-        hooks_.textPicture(textFile, picture);
+    // A text file that cannot be read gives no picture and no message; a
+    // link or a FIFO is not read at all.
+    if (!tessel::OpenRegularFile(textFile).valid()) {
+        return false;
     }
-    QImageReader reader(QString::fromStdString(picture));
+    std::string stored;
+    std::string date;
+    tessel::UniqueFd markerFd;
+    if (!reserveName(Message, "03", ".jpg", stored, date, markerFd)) {
+        tell(tr("failed"), tr("information"));
+        return false;
+    }
+    const NameMarker marker(Folder(Message) + "/" + markerName(stored), std::move(markerFd));
+    const std::string picture = StoredPath(Message, stored);
+    // Rendered beside its place under a hidden name, so that a failed or
+    // killed rendering never leaves a half picture under a stored name.
+    std::string rendered = Folder(Message) + "/." + stored + ".part-XXXXXX.jpg";
+    tessel::UniqueFd renderedFd(::mkostemps(rendered.data(), 4, O_CLOEXEC));
+    if (!renderedFd.valid()) {
+        tell(tr("failed"), tr("information"));
+        return false;
+    }
+    const NameMarker renderedFile(rendered, std::move(renderedFd));
+    ::fchmod(renderedFile.fd.get(), tessel::NewFileMode());
+    ::flock(renderedFile.fd.get(), LOCK_EX | LOCK_NB);
+    if (hooks_.textPicture) {
+        hooks_.textPicture(textFile, rendered);
+    }
+    QImageReader reader(QString::fromStdString(rendered));
     const QSize size = reader.size();
     if (!size.isValid()) {
-        // Whatever the renderer left there is no picture of the library.
-        ::unlink(picture.c_str());
         return false;
     }
     std::uint64_t bytes = 0;
-    if (!fileSize(picture, bytes)) {
+    if (!fileSize(rendered, bytes)) {
         warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore", "Can't find the message file!"));
         return false;
     }
-    records_[Message].push_back(
-        join({index, stored, "jpg", std::to_string(size.width()), std::to_string(size.height()),
-              sourceForRecord.empty() ? textFile : sourceForRecord, std::to_string(bytes), date}));
-    return keepRecord(Message, picture);
+    // The name is this import's (marked above): a link never replaces a file.
+    if (::link(rendered.c_str(), picture.c_str()) != 0 &&
+        (errno == EEXIST || ::rename(rendered.c_str(), picture.c_str()) != 0)) {
+        tell(tr("failed"), tr("information"));
+        return false;
+    }
+    return keepRecord(Message,
+                      {stored, "jpg", std::to_string(size.width()), std::to_string(size.height()),
+                       sourceForRecord.empty() ? textFile : sourceForRecord, std::to_string(bytes),
+                       date},
+                      picture);
 }
 
 bool MediaLibraryStore::addVideo(const std::string& path, Origin origin)
@@ -504,16 +844,21 @@ bool MediaLibraryStore::NewMessage(const std::string& fileName, const std::strin
     // The text goes to a fresh file of its own: a typed name never reaches
     // outside the library nor overwrites one of its files (an index, say).
     std::string temporary = LibraryFolder() + "/.message-XXXXXX";
-    const int fd =
-        fileName.empty() || !storable(fileName) || fileName.find('/') != std::string::npos
-            ? -1
-            : ::mkostemp(temporary.data(), O_CLOEXEC);
-    bool written = fd >= 0;
+    tessel::UniqueFd fd(fileName.empty() || !storable(fileName) ||
+                                fileName.find('/') != std::string::npos
+                            ? -1
+                            : ::mkostemp(temporary.data(), O_CLOEXEC));
+    // Removed at the end whatever happens; locked meanwhile, so that the
+    // clean-up of another process leaves it alone.
+    const NameMarker file(temporary, std::move(fd));
+    bool written = file.fd.valid();
     if (written) {
+        ::fchmod(file.fd.get(), tessel::NewFileMode());
+        ::flock(file.fd.get(), LOCK_EX | LOCK_NB);
         const char* data = text.data();
         std::size_t left = text.size();
         while (left > 0) {
-            const ssize_t n = ::write(fd, data, left);
+            const ssize_t n = ::write(file.fd.get(), data, left);
             if (n <= 0) {
                 written = false;
                 break;
@@ -521,18 +866,12 @@ bool MediaLibraryStore::NewMessage(const std::string& fileName, const std::strin
             data += n;
             left -= static_cast<std::size_t>(n);
         }
-        written = ::close(fd) == 0 && written;
     }
     if (!written) {
-        if (fd >= 0) {
-            ::unlink(temporary.c_str());
-        }
         warn(QT_TRANSLATE_NOOP("halyard::MediaLibraryStore", "Create temporary file error!!"));
         return false;
     }
-    const bool imported = ImportMessage(temporary, LibraryFolder() + "/" + fileName);
-    ::unlink(temporary.c_str());
-    return imported;
+    return ImportMessage(temporary, LibraryFolder() + "/" + fileName);
 }
 
 bool MediaLibraryStore::DeleteMedia(Kind kind, const std::string& storedName, bool confirm)
@@ -568,12 +907,12 @@ bool MediaLibraryStore::DeleteMedia(Kind kind, const std::string& storedName, bo
     if (recordKind < 0) {
         return true;
     }
-    auto& records = records_[recordKind];
-    std::erase_if(records, [&](const std::string& record) {
-        const std::vector<std::string> fields = SplitRecord(record);
-        return fields.size() > 1 && fields[1] == storedName;
+    changeIndex(static_cast<Kind>(recordKind), [&](std::vector<std::string>& records) {
+        std::erase_if(records, [&](const std::string& record) {
+            const std::vector<std::string> fields = SplitRecord(record);
+            return fields.size() > 1 && fields[1] == storedName;
+        });
     });
-    writeIndex(static_cast<Kind>(recordKind));
     return true;
 }
 
@@ -590,8 +929,8 @@ void MediaLibraryStore::CheckMediaFiles()
             const std::vector<std::string> fields = SplitRecord(record);
             const std::string name = fields.size() > 1 ? fields[1] : std::string();
             tell(QString::fromStdString(name) + tail);
-            std::erase(records_[kind], record);
-            writeIndex(kind);
+            changeIndex(kind,
+                        [&](std::vector<std::string>& records) { std::erase(records, record); });
         }
     }
     RefreshPictureSizes();
@@ -599,20 +938,21 @@ void MediaLibraryStore::CheckMediaFiles()
 
 void MediaLibraryStore::RefreshPictureSizes()
 {
-    std::vector<std::string> records;
-    for (const std::string& record : readIndex(Picture)) {
-        std::vector<std::string> fields = SplitRecord(record);
-        std::uint64_t size = 0;
-        if (fields.size() <= static_cast<std::size_t>(kSizeField[Picture]) ||
-            !fileSize(StoredPath(Picture, fields[1]), size)) {
-            continue;
-        }
-        fields[static_cast<std::size_t>(kSizeField[Picture])] = std::to_string(size);
-        records.push_back(join(fields));
-    }
     // The view shows what the file now holds.
-    records_[Picture] = std::move(records);
-    writeIndex(Picture);
+    changeIndex(Picture, [this](std::vector<std::string>& records) {
+        std::vector<std::string> sized;
+        for (const std::string& record : records) {
+            std::vector<std::string> fields = SplitRecord(record);
+            std::uint64_t size = 0;
+            if (fields.size() <= static_cast<std::size_t>(kSizeField[Picture]) ||
+                !fileSize(StoredPath(Picture, fields[1]), size)) {
+                continue;
+            }
+            fields[static_cast<std::size_t>(kSizeField[Picture])] = std::to_string(size);
+            sized.push_back(join(fields));
+        }
+        records = std::move(sized);
+    });
 }
 
 void MediaLibraryStore::BuildMediaNameMap(std::map<std::string, std::string>& names) const
@@ -632,8 +972,10 @@ void MediaLibraryStore::BuildMediaNameMap(std::map<std::string, std::string>& na
 void MediaLibraryStore::FindMediaSizes(const std::vector<std::string>& storedNames,
                                        std::vector<std::string>& sizes) const
 {
-    const std::array<std::vector<std::string>, KindCount> indexes = {
-        readIndex(Video), readIndex(Picture), readIndex(Message)};
+    std::array<std::vector<std::string>, KindCount> indexes;
+    for (Kind kind : {Video, Picture, Message}) {
+        readIndex(kind, indexes[kind]);
+    }
     for (const std::string& name : storedNames) {
         for (Kind kind : {Video, Picture, Message}) {
             const auto field = static_cast<std::size_t>(kSizeField[kind]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "halyard/console/mediafilecopy.h"
+#include "tessel/core/uniquefd.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +16,9 @@ namespace halyard {
 // The media library without any widget: the three index files video.db,
 // pic.db and txt.db below root/media_db, their records in memory, the
 // imports with their checks and messages, deletes and the start-up check.
-// Every change is written through to its index file at once (atomically).
+// Every change is written through to its index file at once (atomically),
+// as a read-change-write under the library's lock: other processes (the
+// console, halyardctl runs) change the same indexes.
 class MediaLibraryStore
 {
     Q_DECLARE_TR_FUNCTIONS(halyard::MediaLibraryStore)
@@ -57,8 +60,9 @@ public:
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     Hooks& GetHooks() { return hooks_; }
 
-    // Creates the folders and the empty indexes where missing and reads
-    // every non-empty record of the three indexes.
+    // Creates the folders and the empty indexes where missing, removes the
+    // stale hidden files of imports that were killed, and reads every
+    // non-empty record of the three indexes.
     void LoadMediaLibrary();
     const std::vector<std::string>& Records(Kind kind) const { return records_[kind]; }
 
@@ -115,6 +119,12 @@ public:
     // pic.db read afresh, every size field set to its stored file's size;
     // records whose file cannot be opened are dropped.
     void RefreshPictureSizes();
+    // Stored files that no record names (an import killed between storing
+    // the file and writing its record), as "video/NAME" below the library
+    // folder. They are reported, never deleted.
+    std::vector<std::string> OrphanFiles() const;
+    // One message naming them, when there are any.
+    void ReportOrphanFiles() const;
 
     // Stored name -> the path the operator added it from.
     void BuildMediaNameMap(std::map<std::string, std::string>& names) const;
@@ -129,15 +139,29 @@ public:
     static std::string DateText();
 
 private:
-    bool writeIndex(Kind kind) const;
-    // Writes the index with the record just appended; undoes the import when
-    // that fails.
-    bool keepRecord(Kind kind, const std::string& storedFile);
+    bool writeIndex(Kind kind, const std::vector<std::string>& records) const;
+    // The index read afresh under the library's lock, changed and written
+    // back; the records in memory become what the file holds. False when
+    // the index could not be read or written.
+    bool changeIndex(Kind kind, const std::function<void(std::vector<std::string>&)>& change);
+    // Picks the stored name prefix + timestamp + suffix that no file, record
+    // or running import has, waiting for the next second while it is taken,
+    // and marks it taken (marker: an open, locked, hidden file beside it).
+    bool reserveName(Kind kind, const std::string& prefix, const std::string& suffix,
+                     std::string& stored, std::string& date, tessel::UniqueFd& marker);
+    // Appends the record (its fields after the index) under the lock, with
+    // the index that follows the file's last record; removes the stored file
+    // and tells "failed" when the index cannot take it.
+    bool keepRecord(Kind kind, const std::vector<std::string>& fields,
+                    const std::string& storedFile);
     bool copyInto(const std::string& from, const std::string& to);
+    void removeStaleTemporaries() const;
     bool addVideo(const std::string& path, Origin origin);
     bool addPicture(const std::string& path, Origin origin);
     bool addMessage(const std::string& path, Origin origin);
-    std::vector<std::string> readIndex(Kind kind) const;
+    // False when the index exists but cannot be read; a missing one reads
+    // empty (missing, when given, tells).
+    bool readIndex(Kind kind, std::vector<std::string>& records, bool* missing = nullptr) const;
     void wait(int milliseconds);
 
     std::string root_;

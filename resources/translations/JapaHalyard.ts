@@ -2158,6 +2158,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>Create temporary file error!!</source>
         <translation>一時ファイルを作成できません。</translation>
     </message>
+    <message>
+        <source>These files of the media library belong to no record; they were kept:</source>
+        <translation>メディアライブラリの次のファイルはどのレコードにも属していません。ファイルは残してあります:</translation>
+    </message>
 </context>
 <context>
     <name>halyard::NewProgramForm</name>

@@ -2158,6 +2158,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Create temporary file error!!</source>
         <translation>创建临时文件出错！！</translation>
     </message>
+    <message>
+        <source>These files of the media library belong to no record; they were kept:</source>
+        <translation>媒体库中的以下文件不属于任何记录，已保留：</translation>
+    </message>
 </context>
 <context>
     <name>halyard::NewProgramForm</name>

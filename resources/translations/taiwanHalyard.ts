@@ -2158,6 +2158,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Create temporary file error!!</source>
         <translation>建立暫存檔案時發生錯誤！</translation>
     </message>
+    <message>
+        <source>These files of the media library belong to no record; they were kept:</source>
+        <translation>媒體庫中的下列檔案不屬於任何記錄，已保留：</translation>
+    </message>
 </context>
 <context>
     <name>halyard::NewProgramForm</name>

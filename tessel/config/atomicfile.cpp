@@ -122,7 +122,7 @@ bool WriteFileAtomic(const std::string& link, std::string_view bytes, FileAccess
     // rewritten one keeps its bits and, where we may set them, its owner and
     // group (root rewriting a user's file must not leave it to root; a user
     // may still keep the group). Bits after owner: a chown drops set-id bits.
-    mode_t mode = access == FileAccess::Private ? 0600 : (0666 & ~currentUmask());
+    mode_t mode = NewFileMode(access);
     if (existed) {
         if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
             [[maybe_unused]] const int groupKept =
@@ -140,6 +140,30 @@ bool WriteFileAtomic(const std::string& link, std::string_view bytes, FileAccess
     }
     syncFolder(folderOf(path));
     return true;
+}
+
+mode_t NewFileMode(FileAccess access)
+{
+    return access == FileAccess::Private ? 0600 : (0666 & ~currentUmask());
+}
+
+UniqueFd OpenRegularFile(const std::string& path, std::uint64_t* size)
+{
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info
+    {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {};
+    }
+    // The flag only kept a FIFO from blocking the open; reads go on as usual.
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    }
+    if (size != nullptr) {
+        *size = static_cast<std::uint64_t>(info.st_size);
+    }
+    return fd;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "tessel/core/uniquefd.h"
 #include "tessel/tessel_export.h"
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +34,16 @@ enum class FileAccess
 
 TESSEL_API bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                                 FileAccess access = FileAccess::Shared);
+
+// The permission bits a new file gets: 0666 less the process's umask, or
+// 0600 for the console's own files.
+TESSEL_API mode_t NewFileMode(FileAccess access = FileAccess::Shared);
+
+// Opens path for reading only when it is a regular file itself: a symbolic
+// link is not followed and a FIFO or a device never makes the caller wait.
+// size, when given, gets the file's length as seen now. An invalid
+// descriptor when the path names anything else or cannot be opened.
+TESSEL_API UniqueFd OpenRegularFile(const std::string& path, std::uint64_t* size = nullptr);
 
 // Reads the whole file into out (bytes as stored, NUL bytes included).
 // False, with out emptied, when the file cannot be opened or read.

@@ -209,6 +209,10 @@ int runList(const std::vector<std::string>& args, bool json)
     for (const std::string& record : library.store.Records(kind)) {
         std::cout << record << '\n';
     }
+    // What an import killed midway left behind; the operator decides.
+    for (const std::string& orphan : library.store.OrphanFiles()) {
+        std::cerr << "halyardctl: media_db/" << orphan << " belongs to no record; it was kept\n";
+    }
     return ExitOk;
 }
 

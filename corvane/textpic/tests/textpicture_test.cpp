@@ -13,6 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using corvane::TextPicture;
@@ -133,6 +139,30 @@ TEST(ExTextPicture, ClosedDialogOrUnreadableFileGivesZero)
     op.On("addTextDlg", [](QDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(ExTextPicture(dir.write("m.txt", "x\n"), dir.file("a.jpg")), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("a.jpg")));
+}
+
+TEST(TextPicture, MessageIsReadOnlyFromARegularFile)
+{
+    TempFolder dir;
+    const std::string secret = dir.write("secret", "root:$6$hash:19000\nsecond\n");
+    const std::string link = dir.file("x.txt");
+    std::filesystem::create_symlink(secret, link);
+    const std::string fifo = dir.file("fifo.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string longLine = dir.write("long.txt", std::string(10000, 'w') + "\r\nrest");
+    const std::string noEnd = dir.write("noend.txt", "no line end");
+
+    EXPECT_EQ(TextPicture::ReadMessage(secret), QStringLiteral("root:$6$hash:19000"));
+    EXPECT_EQ(TextPicture::ReadMessage(longLine), QString(10000, QLatin1Char('w')));
+    EXPECT_EQ(TextPicture::ReadMessage(noEnd), QStringLiteral("no line end"));
+    EXPECT_EQ(TextPicture::ReadMessage(link), std::nullopt);
+    auto read = std::async(std::launch::async, [&] { return TextPicture::ReadMessage(fifo); });
+    if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "a FIFO blocked the read";
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        ::close(writer);
+    }
+    EXPECT_EQ(read.get(), std::nullopt);
 }
 
 TEST(ExTextPicture, TooWideTextIsRefusedAndTheDialogStaysOpen)

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 namespace {
 
@@ -81,6 +82,24 @@ TEST_F(LibraryArea, StartsOnTheVideosAndTheViewButtonsSwitchColumns)
     EXPECT_EQ(list()->columnCount(), 6);
     QTest::mouseClick(button("viewVideos"), Qt::LeftButton);
     EXPECT_EQ(list()->columnCount(), 4);
+}
+
+TEST_F(LibraryArea, ReloadTellsOfStoredFilesWithoutARecordAndKeepsThem)
+{
+    EXPECT_TRUE(prompts.Prompts().empty());
+    dir.write("media_db/video/01061027082758.mpg", "left by a killed import");
+    dir.write("media_db/video/.01061027082758.mpg.taken", "");
+    library.Load(QString::fromStdString(dir.path().string()));
+    EXPECT_EQ(prompts.Texts(),
+              std::vector<std::string>{
+                  "These files of the media library belong to no record; they were kept:\n"
+                  "video/01061027082758.mpg"});
+    EXPECT_EQ(prompts.Prompts()[0].caption, "Vexodesk");
+    EXPECT_EQ(TempFolder::read(dir.file("media_db/video/01061027082758.mpg")),
+              "left by a killed import");
+    // A hidden file of a moment ago may belong to an import still running.
+    EXPECT_TRUE(std::filesystem::exists(dir.file("media_db/video/.01061027082758.mpg.taken")));
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
 }
 
 TEST_F(LibraryArea, DroppedPicturesAreListedAndPreviewedWithRotation)

@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +31,22 @@ constexpr std::time_t kStart = 1161937678;
 std::string sizeOf(const std::string& path)
 {
     return std::to_string(fs::file_size(path));
+}
+
+unsigned modeOf(const std::string& path)
+{
+    struct stat info
+    {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+// Sets a file's times the given seconds into the past.
+void age(const std::string& path, int seconds)
+{
+    const timespec then{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
 class Library : public ::testing::Test
@@ -431,6 +453,280 @@ TEST(MediaRecords, NextIndexFromTheLastRecord)
     }
     EXPECT_EQ(store.NextMediaIndex(dir.file("none.db")), "");
     EXPECT_EQ(prompts.Prompts().size(), 1u);
+}
+
+TEST_F(Library, ImportRefusesALinkAndAFifo)
+{
+    const std::string picture = mediasamples::Picture("real.jpg", 40, 30);
+    const std::string secret = dir.write("secret", "root:$6$hash:19000:0:99999:7:::\n");
+    const std::string vob = dir.write("real.vob", "not a stream the probe knows");
+    const struct
+    {
+        MediaLibraryStore::Kind kind;
+        const char* name;
+        std::string linkTo; // empty: a FIFO
+        std::vector<std::string> told;
+    } cases[] = {
+        {MediaLibraryStore::Video,
+         "x.vob",
+         secret,
+         {"The Video Format may not be supported!", "open file failure"}},
+        {MediaLibraryStore::Video,
+         "y.vob",
+         vob,
+         {"The Video Format may not be supported!", "open file failure"}},
+        {MediaLibraryStore::Video,
+         "fifo.vob",
+         "",
+         {"The Video Format may not be supported!", "open file failure"}},
+        {MediaLibraryStore::Picture, "x.jpg", picture, {"Can't open the image file!"}},
+        {MediaLibraryStore::Picture, "fifo.jpg", "", {"Can't open the image file!"}},
+        {MediaLibraryStore::Message, "x.txt", secret, {}},
+        {MediaLibraryStore::Message, "fifo.txt", "", {}},
+    };
+    for (const auto& c : cases) {
+        prompts.Clear();
+        const std::string path = dir.file(c.name);
+        if (c.linkTo.empty()) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink(c.linkTo, path);
+        }
+        auto import = std::async(std::launch::async, [&] {
+            return store.AddFile(c.kind, path, MediaLibraryStore::Origin::Add);
+        });
+        if (import.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << c.name << " blocked the import";
+            // Lets each reader blocked on the FIFO go, until the import ends.
+            do {
+                const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                ::close(writer);
+            } while (import.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready);
+        }
+        EXPECT_FALSE(import.get()) << c.name;
+        EXPECT_EQ(prompts.Texts(), c.told) << c.name;
+        EXPECT_TRUE(store.Records(c.kind).empty()) << c.name;
+        EXPECT_TRUE(storedFiles(c.kind).empty()) << c.name;
+        now += 1;
+    }
+    EXPECT_EQ(index(MediaLibraryStore::Video) + index(MediaLibraryStore::Picture) +
+                  index(MediaLibraryStore::Message),
+              "");
+}
+
+TEST_F(Library, CopyTakesTheSizeSeenWhenItStarted)
+{
+    const std::string original(10000, 'v');
+    const struct
+    {
+        const char* name;
+        long long change; // bytes added (or, below zero, cut) at each piece
+        MediaFileCopy::Result result;
+    } cases[] = {{"grows", 5000, MediaFileCopy::Result::Done},
+                 {"shrinks", -3000, MediaFileCopy::Result::Failed}};
+    for (const auto& c : cases) {
+        const std::string from = dir.write(std::string(c.name) + ".bin", original);
+        const std::string to = dir.file(std::string(c.name) + ".copy");
+        const MediaFileCopy::Result result = MediaFileCopy::Copy(
+            from, to,
+            [&](std::uint64_t, std::uint64_t total) {
+                EXPECT_EQ(total, 10000u) << c.name;
+                const auto size = static_cast<long long>(fs::file_size(from));
+                fs::resize_file(from, static_cast<std::uintmax_t>(std::max(0LL, size + c.change)));
+                return true;
+            },
+            4096);
+        EXPECT_EQ(result, c.result) << c.name;
+        if (c.result == MediaFileCopy::Result::Done) {
+            EXPECT_EQ(TempFolder::read(to).substr(0, 10000), original) << c.name;
+            EXPECT_EQ(fs::file_size(to), 10000u) << c.name;
+        } else {
+            EXPECT_FALSE(fs::exists(to)) << c.name;
+        }
+    }
+    // Nothing but the sources and the one whole copy.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        if (entry.path().extension() == ".bin" || entry.path().extension() == ".copy") {
+            left.push_back(entry.path().filename().string());
+        } else if (entry.path().filename().string()[0] == '.') {
+            ADD_FAILURE() << entry.path();
+        }
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"grows.bin", "grows.copy", "shrinks.bin"}));
+}
+
+TEST_F(Library, AGrowingSourceIsRecordedWithTheSizeItWasCopiedWith)
+{
+    const std::string vob = dir.write("live.vob", std::string(300000, 'x'));
+    store.GetHooks().copy = [&](const std::string& from, const std::string& to) {
+        return MediaFileCopy::Copy(
+            from, to,
+            [&](std::uint64_t, std::uint64_t) {
+                std::ofstream(vob, std::ios::app | std::ios::binary) << std::string(100000, 'y');
+                return true;
+            },
+            65536);
+    };
+    ASSERT_TRUE(store.AddFile(MediaLibraryStore::Video, vob, MediaLibraryStore::Origin::Add));
+    const auto fields =
+        MediaLibraryStore::SplitRecord(store.Records(MediaLibraryStore::Video).at(0));
+    const std::string stored = store.StoredPath(MediaLibraryStore::Video, fields.at(1));
+    EXPECT_EQ(fields.at(4), "300000");
+    EXPECT_EQ(fs::file_size(stored), 300000u);
+    EXPECT_EQ(TempFolder::read(stored), std::string(300000, 'x'));
+}
+
+TEST_F(Library, StoredFilesGetTheModeOfANewFile)
+{
+    const std::string picture = mediasamples::Picture("mode.jpg", 40, 30);
+    const std::string vob = dir.write("mode.vob", "not a stream the probe knows");
+    const std::string text = dir.write("mode.txt", "Mode\n");
+    ::chmod(picture.c_str(), 0644);
+    const mode_t previous = ::umask(022);
+    for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{002}}) {
+        ::umask(mask);
+        const unsigned expected = 0666 & ~mask;
+        for (const auto& [kind, path] : {std::pair{MediaLibraryStore::Video, vob},
+                                         std::pair{MediaLibraryStore::Picture, picture},
+                                         std::pair{MediaLibraryStore::Message, text}}) {
+            ASSERT_TRUE(store.AddFile(kind, path, MediaLibraryStore::Origin::Add)) << path;
+            const auto fields = MediaLibraryStore::SplitRecord(store.Records(kind).back());
+            EXPECT_EQ(modeOf(store.StoredPath(kind, fields.at(1))), expected)
+                << path << " umask " << std::oct << mask;
+        }
+        now += 1;
+    }
+    ::umask(previous);
+}
+
+TEST_F(Library, MessagesOfOneSecondGetNamesOfTheirOwn)
+{
+    ASSERT_TRUE(store.NewMessage("a.txt", "First"));
+    const std::string first = store.StoredPath(MediaLibraryStore::Message, "03061027082758.jpg");
+    const std::string firstBytes = TempFolder::read(first);
+    ASSERT_FALSE(firstBytes.empty());
+
+    // The clock has not moved: the second waits for the next second.
+    ASSERT_TRUE(store.NewMessage("b.txt", "A much longer second message"));
+    EXPECT_EQ(waits, std::vector<int>{1000});
+    EXPECT_EQ(TempFolder::read(first), firstBytes);
+    ASSERT_EQ(store.Records(MediaLibraryStore::Message).size(), 2u);
+    EXPECT_EQ(store.Records(MediaLibraryStore::Message)[1].substr(0, 25),
+              "00002|03061027082759.jpg|");
+
+    // A rendering that fails in a second whose name is taken removes only
+    // what it made itself.
+    now = kStart;
+    store.GetHooks().textPicture = [](const std::string&, const std::string&) { return 0; };
+    EXPECT_FALSE(store.NewMessage("c.txt", "Never drawn"));
+    EXPECT_EQ(TempFolder::read(first), firstBytes);
+    EXPECT_EQ(storedFiles(MediaLibraryStore::Message),
+              (std::vector<std::string>{"03061027082758.jpg", "03061027082759.jpg"}));
+
+    // Pictures too: the same file twice in one second.
+    const std::string picture = mediasamples::Picture("twice.jpg", 40, 30);
+    now = kStart;
+    ASSERT_TRUE(store.AddFile(MediaLibraryStore::Picture, picture, MediaLibraryStore::Origin::Add));
+    ASSERT_TRUE(store.AddFile(MediaLibraryStore::Picture, picture, MediaLibraryStore::Origin::Add));
+    EXPECT_EQ(storedFiles(MediaLibraryStore::Picture),
+              (std::vector<std::string>{"02061027082758.jpg", "02061027082759.jpg"}));
+    EXPECT_TRUE(prompts.Prompts().empty());
+}
+
+TEST_F(Library, ANameTakenTooLongIsRefused)
+{
+    const std::string picture = mediasamples::Picture("stuck.jpg", 40, 30);
+    // A clock that waiting never moves (set back by hand, say).
+    store.GetHooks().wait = [this](int ms) { waits.push_back(ms); };
+    ASSERT_TRUE(store.AddFile(MediaLibraryStore::Picture, picture, MediaLibraryStore::Origin::Add));
+    EXPECT_FALSE(
+        store.AddFile(MediaLibraryStore::Picture, picture, MediaLibraryStore::Origin::Add));
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"failed"});
+    EXPECT_EQ(waits.size(), 5u);
+    EXPECT_EQ(storedFiles(MediaLibraryStore::Picture),
+              std::vector<std::string>{"02061027082758.jpg"});
+}
+
+TEST_F(Library, AStoreThatReadTheIndexEarlierKeepsTheRecordsOfOthers)
+{
+    const std::string picture = mediasamples::Picture("shared.jpg", 40, 30);
+    // Another process's copy of the library, loaded at the same time.
+    MediaLibraryStore other(dir.path().string());
+    other.SetHooks(store.GetHooks());
+    other.LoadMediaLibrary();
+
+    ASSERT_TRUE(other.AddFile(MediaLibraryStore::Picture, picture, MediaLibraryStore::Origin::Add));
+    ASSERT_TRUE(store.AddFile(MediaLibraryStore::Picture, picture, MediaLibraryStore::Origin::Add));
+    const std::string both = index(MediaLibraryStore::Picture);
+    EXPECT_EQ(both.substr(0, 25), "00001|02061027082758.jpg|");
+    EXPECT_NE(both.find("\r\n00002|02061027082759.jpg|"), std::string::npos) << both;
+    EXPECT_EQ(store.Records(MediaLibraryStore::Picture).size(), 2u);
+
+    // A delete from the stale copy removes its one record only.
+    ASSERT_TRUE(other.AddFile(MediaLibraryStore::Message, dir.write("m.txt", "Hi\n"),
+                              MediaLibraryStore::Origin::Add));
+    EXPECT_TRUE(other.DeleteMedia(MediaLibraryStore::Picture, "02061027082758.jpg", false));
+    EXPECT_EQ(index(MediaLibraryStore::Picture).substr(0, 25), "00002|02061027082759.jpg|");
+    EXPECT_EQ(MediaLibraryStore::SplitRecord(index(MediaLibraryStore::Message)).size(), 8u);
+    // The start-up check of the other copy changes nothing more.
+    store.CheckMediaFiles();
+    EXPECT_TRUE(prompts.Prompts().empty());
+    EXPECT_EQ(store.Records(MediaLibraryStore::Picture).size(), 1u);
+    EXPECT_EQ(MediaLibraryStore::SplitRecord(index(MediaLibraryStore::Message)).size(), 8u);
+}
+
+TEST_F(Library, StartRemovesStaleHiddenFilesAndReportsOrphans)
+{
+    const struct
+    {
+        const char* path;
+        int age;
+        bool removed;
+    } files[] = {
+        {"media_db/.video.db.Ab12Cd", 120, true},
+        {"media_db/.pic.db.xxxxxx", 120, true},
+        {"media_db/.txt.db.Zz9Zz9", 10, false}, // may be a rewrite in progress
+        {"media_db/.message-q1w2e3", 120, true},
+        {"media_db/.video.db.toolong7", 120, false},
+        {"media_db/.hidden", 120, false},
+        {"media_db/video/.01061027082758.mpg.part-aB3dE5", 120, true},
+        {"media_db/video/.01061027082758.mpg.taken", 120, true},
+        {"media_db/video/.01061027082759.mpg.part-aB3dE6", 5, false},
+        {"media_db/pic/.02061027082758.jpg.part-Qw3rTy", 120, false}, // locked below
+        {"media_db/txt/.03061027082758.jpg.part-Qw3rTy.jpg", 120, true},
+        {"media_db/txt/.notes", 120, false},
+    };
+    for (const auto& f : files) {
+        dir.write(f.path, "partial");
+        age(dir.file(f.path), f.age);
+    }
+    // A copy still running holds its file locked, whatever its age.
+    const int running = ::open(dir.file(files[9].path).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    // One stored file has its record, two have none; a folder is no file.
+    dir.write("media_db/pic/02061027082800.jpg", "picture");
+    dir.write("media_db/pic.db", "00001|02061027082800.jpg|jpg|1|1|/a.jpg|7|27/10/2006  8:28\r\n");
+    dir.write("media_db/video/01061027082758.mpg", "orphan");
+    dir.write("media_db/txt/03061027082758.jpg", "orphan");
+    fs::create_directory(dir.file("media_db/video/sub"));
+
+    store.LoadMediaLibrary();
+    for (const auto& f : files) {
+        EXPECT_EQ(fs::exists(dir.file(f.path)), !f.removed) << f.path;
+    }
+    ::close(running);
+    EXPECT_EQ(store.OrphanFiles(),
+              (std::vector<std::string>{"video/01061027082758.mpg", "txt/03061027082758.jpg"}));
+    store.ReportOrphanFiles();
+    ASSERT_EQ(prompts.Texts().size(), 1u);
+    EXPECT_EQ(prompts.Texts()[0],
+              "These files of the media library belong to no record; they were kept:\n"
+              "video/01061027082758.mpg\ntxt/03061027082758.jpg");
+    // Reported, never deleted.
+    EXPECT_TRUE(fs::exists(dir.file("media_db/video/01061027082758.mpg")));
+    EXPECT_TRUE(fs::exists(dir.file("media_db/txt/03061027082758.jpg")));
 }
 
 } // namespace

@@ -172,3 +172,36 @@ TEST(AtomicFile, RefusesWhatItCannotReplace)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AtomicFile, OpensOnlyARegularFileForReading)
+{
+    TempDir dir;
+    const std::string file = dir / "file";
+    ASSERT_TRUE(tessel::WriteFileAtomic(file, "12345"));
+    std::filesystem::create_symlink(file, dir / "link");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder");
+
+    std::uint64_t size = 0;
+    const tessel::UniqueFd opened = tessel::OpenRegularFile(file, &size);
+    ASSERT_TRUE(opened.valid());
+    EXPECT_EQ(size, 5u);
+    char byte = 0;
+    EXPECT_EQ(::read(opened.get(), &byte, 1), 1);
+    // A FIFO without a writer would block here; it is refused at once.
+    for (const char* name : {"link", "fifo", "folder", "missing"}) {
+        EXPECT_FALSE(tessel::OpenRegularFile(dir / name).valid()) << name;
+    }
+}
+
+TEST(AtomicFile, NewFilesGetTheModeTheUmaskAllows)
+{
+    const mode_t previous = ::umask(027);
+    EXPECT_EQ(tessel::NewFileMode(), 0640u);
+    EXPECT_EQ(tessel::NewFileMode(tessel::FileAccess::Private), 0600u);
+    ::umask(previous);
+}
+
+} // namespace
