@@ -170,11 +170,10 @@ std::string fileChart(const PlayChartSeries& series)
     const double zero = labels + static_cast<double>(extent.negative) * scale;
     const double bottom = top + rowHeight * static_cast<double>(files.size());
 
-    std::string out =
-        "<div class=\"chart\"><svg xmlns=\"http://www.w3.org/2000/svg\" id=\"file-chart\"" +
-        attr("width", number(width)) + attr("height", number(height)) +
-        attr("viewBox", "0 0 " + number(width) + " " + number(height)) +
-        " role=\"img\" aria-label=\"Play time per file\">\n";
+    std::string out = "<div class=\"chart\"><svg id=\"file-chart\"" + attr("width", number(width)) +
+                      attr("height", number(height)) +
+                      attr("viewBox", "0 0 " + number(width) + " " + number(height)) +
+                      " role=\"img\" aria-label=\"Play time per file\">\n";
     const std::int64_t step = tickStep(extent.span());
     for (std::int64_t tick = -(extent.negative / step) * step; tick <= extent.positive;
          tick += step) {
@@ -248,11 +247,10 @@ std::string dayChart(const PlayChartSeries& series)
     const std::size_t labelEvery =
         std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(14.0 / group)));
 
-    std::string out =
-        "<div class=\"chart\"><svg xmlns=\"http://www.w3.org/2000/svg\" id=\"day-chart\"" +
-        attr("width", number(width)) + attr("height", number(height)) +
-        attr("viewBox", "0 0 " + number(width) + " " + number(height)) +
-        " role=\"img\" aria-label=\"Play time per day and client\">\n";
+    std::string out = "<div class=\"chart\"><svg id=\"day-chart\"" + attr("width", number(width)) +
+                      attr("height", number(height)) +
+                      attr("viewBox", "0 0 " + number(width) + " " + number(height)) +
+                      " role=\"img\" aria-label=\"Play time per day and client\">\n";
     const std::int64_t step = tickStep(extent.span());
     for (std::int64_t tick = -(extent.negative / step) * step; tick <= extent.positive;
          tick += step) {
