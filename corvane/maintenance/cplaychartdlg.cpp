@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QColor>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -66,8 +67,6 @@ QChart* barChart(QAbstractBarSeries* bars, const QStringList& labels, Qt::Alignm
     bars->attachAxis(categoryAxis);
     bars->attachAxis(values);
     values->applyNiceNumbers();
-    // The first file on top, as in the reports.
-    categoryAxis->setReverse(categorySide == Qt::AlignLeft);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
@@ -102,9 +101,13 @@ CPlayChartDlg::CPlayChartDlg(PlayChartSeries series, QWidget* parent)
     setObjectName(QStringLiteral("playChartDlg"));
     setWindowTitle(tr("Play chart: %1").arg(Shown(m_series.Title())));
 
+    // Qt draws the first category of a horizontal chart at the bottom: the
+    // files go in from the last, so the first file stands on top as in the
+    // reports.
+    const auto& seriesFiles = m_series.Files();
     std::vector<QString> files;
-    for (const auto& file : m_series.Files()) {
-        files.push_back(Shown(file.shown));
+    for (auto file = seriesFiles.rbegin(); file != seriesFiles.rend(); ++file) {
+        files.push_back(Shown(file->shown));
     }
     std::vector<QString> days;
     for (const std::string& day : m_series.Days()) {
@@ -114,12 +117,15 @@ CPlayChartDlg::CPlayChartDlg(PlayChartSeries series, QWidget* parent)
     auto* perDay = new QBarSeries;
     for (std::size_t c = 0; c < m_series.Clients().size(); ++c) {
         const QString client = Shown(m_series.Clients()[c]);
+        const QColor colour(QString::fromLatin1(PlayLogHtmlReport::ClientColour(c)));
         auto* fileSet = new QBarSet(client);
-        for (const auto& file : m_series.Files()) {
-            fileSet->append(static_cast<qreal>(file.perClient[c]));
+        fileSet->setColor(colour);
+        for (auto file = seriesFiles.rbegin(); file != seriesFiles.rend(); ++file) {
+            fileSet->append(static_cast<qreal>(file->perClient[c]));
         }
         perFile->append(fileSet);
         auto* daySet = new QBarSet(client);
+        daySet->setColor(colour);
         for (std::size_t d = 0; d < m_series.Days().size(); ++d) {
             daySet->append(static_cast<qreal>(m_series.PerDay(c, d)));
         }

@@ -10,8 +10,9 @@ class QChart;
 namespace corvane {
 
 // The charts of a play-log run: play time per file (a bar a file, a part a
-// client) and per day and client. Draws the series as given; the numbers are
-// those of the text reports. "Save as HTML..." writes the HTML report of the
+// client; the file chart's categories run from the last file, so the first
+// stands on top) and per day and client. Draws the series as given; the
+// numbers are those of the text reports. "Save as HTML..." writes the HTML report of the
 // same series.
 class CORVANE_API CPlayChartDlg : public QDialog
 {

@@ -108,7 +108,9 @@ std::string attr(const char* name, std::int64_t value)
     return attr(name, std::to_string(value));
 }
 
-const int kColours = 10;
+const char* const kColours[] = {"#4e79a7", "#f28e2b", "#e15759", "#76b7b2", "#59a14f",
+                                "#edc948", "#b07aa1", "#ff9da7", "#9c755f", "#bab0ac"};
+const std::size_t kColourCount = sizeof kColours / sizeof kColours[0];
 
 const char* const kStyle =
     "body{font-family:sans-serif;margin:1.5em;color:#222}"
@@ -124,16 +126,32 @@ const char* const kStyle =
     ".axis{stroke:#888;stroke-width:1}.grid{stroke:#ddd;stroke-width:1}"
     ".legend span{display:inline-block;margin-right:1.2em}"
     ".legend i{display:inline-block;width:0.9em;height:0.9em;margin-right:0.3em;"
-    "vertical-align:-0.1em}"
-    ".s0{fill:#4e79a7;background:#4e79a7}.s1{fill:#f28e2b;background:#f28e2b}"
-    ".s2{fill:#e15759;background:#e15759}.s3{fill:#76b7b2;background:#76b7b2}"
-    ".s4{fill:#59a14f;background:#59a14f}.s5{fill:#edc948;background:#edc948}"
-    ".s6{fill:#b07aa1;background:#b07aa1}.s7{fill:#ff9da7;background:#ff9da7}"
-    ".s8{fill:#9c755f;background:#9c755f}.s9{fill:#bab0ac;background:#bab0ac}";
+    "vertical-align:-0.1em}";
+
+// The classes s0, s1, ... of the clients' colours.
+std::string colourStyle()
+{
+    std::string out;
+    for (std::size_t i = 0; i < kColourCount; ++i) {
+        out +=
+            ".s" + std::to_string(i) + "{fill:" + kColours[i] + ";background:" + kColours[i] + "}";
+    }
+    return out;
+}
 
 std::string colour(std::size_t client)
 {
-    return "s" + std::to_string(client % kColours);
+    return "s" + std::to_string(client % kColourCount);
+}
+
+// Rounds both sides out to whole tick steps, so the outer ticks close the
+// plot; gives the step.
+std::int64_t roundOut(Extent& extent)
+{
+    const std::int64_t step = tickStep(extent.span());
+    extent.positive = (extent.positive + step - 1) / step * step;
+    extent.negative = (extent.negative + step - 1) / step * step;
+    return step;
 }
 
 std::string legend(const PlayChartSeries& series)
@@ -160,6 +178,7 @@ std::string fileChart(const PlayChartSeries& series)
         extent.positive = std::max(extent.positive, bar.positive);
         extent.negative = std::max(extent.negative, bar.negative);
     }
+    const std::int64_t step = roundOut(extent);
     const double labels = 250;
     const double plot = 520;
     const double rowHeight = 24;
@@ -174,7 +193,6 @@ std::string fileChart(const PlayChartSeries& series)
                       attr("height", number(height)) +
                       attr("viewBox", "0 0 " + number(width) + " " + number(height)) +
                       " role=\"img\" aria-label=\"Play time per file\">\n";
-    const std::int64_t step = tickStep(extent.span());
     for (std::int64_t tick = -(extent.negative / step) * step; tick <= extent.positive;
          tick += step) {
         const double x = zero + static_cast<double>(tick) * scale;
@@ -187,9 +205,9 @@ std::string fileChart(const PlayChartSeries& series)
     for (std::size_t f = 0; f < files.size(); ++f) {
         const auto& file = files[f];
         const double y = top + rowHeight * static_cast<double>(f);
-        out += "<text" + attr("x", number(labels - 8)) + attr("y", number(y + 15)) +
-               " text-anchor=\"end\">" + PlayLogHtmlReport::Escape(shortLabel(file.shown, 36)) +
-               "<title>" + PlayLogHtmlReport::Escape(file.shown) + "</title></text>\n";
+        out += "<g><title>" + PlayLogHtmlReport::Escape(file.shown) + "</title><text" +
+               attr("x", number(labels - 8)) + attr("y", number(y + 15)) + " text-anchor=\"end\">" +
+               PlayLogHtmlReport::Escape(shortLabel(file.shown, 36)) + "</text></g>\n";
         double right = zero;
         double left = zero;
         for (std::size_t c = 0; c < clients; ++c) {
@@ -231,10 +249,15 @@ std::string dayChart(const PlayChartSeries& series)
             extent.negative = std::max(extent.negative, -value);
         }
     }
-    const std::size_t bars = std::max<std::size_t>(1, days.size() * clients);
-    const double bar = std::clamp(640.0 / static_cast<double>(bars), 2.0, 16.0);
-    const double gap = std::max(4.0, bar);
-    const double group = bar * static_cast<double>(clients) + gap;
+    const std::int64_t step = roundOut(extent);
+    // The days share the plot's width while their bars stay 2 to 36 wide;
+    // beyond that the picture grows and the page scrolls it.
+    const double count = static_cast<double>(std::max<std::size_t>(1, clients));
+    const double group =
+        std::clamp(760.0 / static_cast<double>(std::max<std::size_t>(1, days.size())),
+                   count * 2 + 4, count * 36 + 12);
+    const double gap = std::max(4.0, group * 0.2);
+    const double bar = (group - gap) / count;
     const double left = 70;
     const double top = 10;
     const double plot = 240;
@@ -251,7 +274,6 @@ std::string dayChart(const PlayChartSeries& series)
                       attr("height", number(height)) +
                       attr("viewBox", "0 0 " + number(width) + " " + number(height)) +
                       " role=\"img\" aria-label=\"Play time per day and client\">\n";
-    const std::int64_t step = tickStep(extent.span());
     for (std::int64_t tick = -(extent.negative / step) * step; tick <= extent.positive;
          tick += step) {
         const double y = zero - static_cast<double>(tick) * scale;
@@ -343,6 +365,11 @@ std::string dayTable(const PlayChartSeries& series)
 
 } // namespace
 
+const char* PlayLogHtmlReport::ClientColour(std::size_t client)
+{
+    return kColours[client % kColourCount];
+}
+
 std::string PlayLogHtmlReport::Escape(std::string_view text)
 {
     std::string out;
@@ -402,8 +429,8 @@ std::string PlayLogHtmlReport::Html(const PlayChartSeries& series)
                       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src "
                       "'none'; style-src 'unsafe-inline'\">\n"
                       "<title>" +
-                      title + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
-                      title + "</h1>\n";
+                      title + "</title>\n<style>" + kStyle + colourStyle() +
+                      "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n";
     if (series.Clients().empty()) {
         out += "<p>No client log arrived.</p>\n";
     }

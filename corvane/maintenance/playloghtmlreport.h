@@ -3,6 +3,7 @@
 #include "corvane/corvane_export.h"
 #include "corvane/maintenance/playchartseries.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ public:
     // characters and quotes as references, control bytes as their visible
     // pictures (U+2400...), bytes that are not UTF-8 read as Windows-1252.
     static std::string Escape(std::string_view text);
+
+    // The colour of client i's bars ("#rrggbb"), for the chart dialog too.
+    static const char* ClientColour(std::size_t client);
 };
 
 } // namespace corvane

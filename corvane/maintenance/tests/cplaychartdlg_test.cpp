@@ -87,8 +87,10 @@ void expectChartsShow(const CPlayChartDlg& dialog, const PlayChartSeries& series
         EXPECT_EQ(perFile->barSets()[set]->label(), CPlayChartDlg::Shown(series.Clients()[c]));
         EXPECT_EQ(perDay->barSets()[set]->label(), perFile->barSets()[set]->label());
         ASSERT_EQ(perFile->barSets()[set]->count(), static_cast<int>(series.Files().size()));
+        // The first file on top: the last category.
+        const std::size_t last = series.Files().size() - 1;
         for (std::size_t f = 0; f < series.Files().size(); ++f) {
-            EXPECT_EQ(perFile->barSets()[set]->at(static_cast<int>(f)),
+            EXPECT_EQ(perFile->barSets()[set]->at(static_cast<int>(last - f)),
                       static_cast<qreal>(series.Files()[f].perClient[c]));
         }
         ASSERT_EQ(perDay->barSets()[set]->count(), static_cast<int>(series.Days().size()));
@@ -192,7 +194,7 @@ TEST_F(ChartDialogTest, ChartAfterARunShowsTheNumbersOfTheTextReports)
         expectChartsShow(charts, series);
         QStringList files;
         for (const auto& file : series.Files()) {
-            files << QString::fromStdString(file.shown);
+            files.prepend(QString::fromStdString(file.shown));
         }
         EXPECT_EQ(categories(charts.FileChart()), files);
         vexotest::DialogOperator::Click(opened, "close");
@@ -237,6 +239,7 @@ TEST_F(ChartDialogTest, ChartDialogDrawsAndSavesTheHtmlReport)
     expectChartsShow(dialog, series);
     EXPECT_EQ(categories(dialog.FileChart()),
               (QStringList{"a.mpg", QStringLiteral("a.mpg") + QChar(0x2401), "a.mpg (2)"}));
+    EXPECT_EQ(bars(dialog.FileChart())->barSets()[1]->at(0), 50.0); // hall's b.mpg
 
     dialog.resize(800, 500);
     const QImage picture =
