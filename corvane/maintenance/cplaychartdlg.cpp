@@ -46,7 +46,7 @@ QStringList categories(const std::vector<QString>& texts)
 QValueAxis* secondsAxis()
 {
     auto* axis = new QValueAxis;
-    axis->setTitleText(QObject::tr("sec."));
+    axis->setTitleText(CPlayChartDlg::tr("sec."));
     axis->setLabelFormat(QStringLiteral("%.0f"));
     return axis;
 }
