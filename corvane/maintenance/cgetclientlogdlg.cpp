@@ -3,6 +3,7 @@
 #include "corvane/controls/numberedcontrol.h"
 #include "corvane/controls/prompts.h"
 #include "corvane/groups/cdspgroup.h"
+#include "corvane/maintenance/cplaychartdlg.h"
 #include "corvane/strings/stringtable.h"
 #include "tessel/config/consoleconfig.h"
 #include "tessel/core/seams.h"
@@ -98,6 +99,11 @@ CGetClientLogDlg::CGetClientLogDlg(Clients clients, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_getLog);
+    // The charts of the last completed run.
+    m_chart = MakeNamed<QPushButton>("chart", tr("Chart..."));
+    m_chart->setAutoDefault(false);
+    m_chart->setEnabled(false);
+    buttons->addWidget(m_chart);
     buttons->addWidget(exitButton);
 
     auto* layout = new QVBoxLayout(this);
@@ -111,6 +117,7 @@ CGetClientLogDlg::CGetClientLogDlg(Clients clients, QWidget* parent)
     connect(m_getLog, &QPushButton::clicked, this, &CGetClientLogDlg::OnGetLog);
     connect(m_set, &QPushButton::clicked, this, &CGetClientLogDlg::OnSet);
     connect(m_browse, &QPushButton::clicked, this, &CGetClientLogDlg::OnBrowse);
+    connect(m_chart, &QPushButton::clicked, this, &CGetClientLogDlg::OnChart);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -213,6 +220,7 @@ void CGetClientLogDlg::setRunning(bool running)
 {
     m_running = running;
     m_getLog->setEnabled(!running);
+    m_chart->setEnabled(!running && m_series.has_value());
     m_browse->setEnabled(!running);
     m_set->setEnabled(!running && !m_clients.groupMode);
 }
@@ -292,13 +300,26 @@ void CGetClientLogDlg::OnGetLog()
     LogReportRun run;
     run.onStatus = [this](const std::string& text) { setStatus(qs(text)); };
     run.onProgress = [this](int value) { m_progress->setValue(value); };
+    m_series.reset();
     setRunning(true);
     const LogReportRun::Outcome outcome = run.Run(settings);
+    if (outcome.end == LogReportRun::End::Completed && outcome.arrived > 0) {
+        m_series = PlayChartSeries::Build(run.Report(), settings);
+    }
     setRunning(false);
     if (outcome.end == LogReportRun::End::Completed) {
         Prompts::Tell(qs(LogReportRun::SummaryText(outcome)),
                       qs(LogReportRun::SummaryCaption(outcome)));
     }
+}
+
+void CGetClientLogDlg::OnChart()
+{
+    if (m_running || !m_series) {
+        return;
+    }
+    CPlayChartDlg chart(*m_series, this);
+    chart.exec();
 }
 
 } // namespace corvane

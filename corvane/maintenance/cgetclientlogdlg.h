@@ -2,9 +2,11 @@
 
 #include "corvane/corvane_export.h"
 #include "corvane/maintenance/logreportrun.h"
+#include "corvane/maintenance/playchartseries.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     // Folder text as typed or browsed.
     void SetFolder(const QString& folder);
     bool Running() const { return m_running; }
+    // The chart series of the last run, while that run completed with a log.
+    const std::optional<PlayChartSeries>& ChartSeries() const { return m_series; }
 
     void done(int result) override;
 
@@ -49,6 +53,7 @@ public slots:
     void OnGetLog();
     void OnSet();
     void OnBrowse();
+    void OnChart();
 
 private:
     struct DateRow
@@ -76,6 +81,8 @@ private:
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     bool m_running = false;
+    QPushButton* m_chart = nullptr;
+    std::optional<PlayChartSeries> m_series;
 };
 
 } // namespace corvane

@@ -288,4 +288,9 @@ void PlayLogReport::WriteLogReports(std::string& clientReport, std::string& file
     }
 }
 
+std::string PlayLogReport::ShownName(const std::string& name, const StoredNameMap* names)
+{
+    return shownName(name, names);
+}
+
 } // namespace corvane

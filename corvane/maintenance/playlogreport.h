@@ -40,6 +40,9 @@ public:
     void WriteLogReports(std::string& clientReport, std::string& fileReport,
                          const StoredNameMap* names);
 
+    // A file as the reports name it: the map's value when it holds name.
+    static std::string ShownName(const std::string& name, const StoredNameMap* names);
+
     const std::vector<LogRecord>& Clients() const { return m_clients; }
     const std::vector<LogRecord>& Files() const { return m_files; }
 

@@ -560,6 +560,10 @@ Replace it?</source>
         <source>Get Client Log Report</source>
         <translation>クライアントログレポートの取得</translation>
     </message>
+    <message>
+        <source>Chart...</source>
+        <translation>グラフ...</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
@@ -705,6 +709,53 @@ Replace it?</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CPlayChartDlg</name>
+    <message>
+        <source>sec.</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Play chart: %1</source>
+        <translation>再生グラフ: %1</translation>
+    </message>
+    <message>
+        <source>Play time per file</source>
+        <translation>ファイル別の再生時間</translation>
+    </message>
+    <message>
+        <source>Play time per day and client</source>
+        <translation>日別・クライアント別の再生時間</translation>
+    </message>
+    <message>
+        <source>Per file</source>
+        <translation>ファイル別</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>日別</translation>
+    </message>
+    <message>
+        <source>Save as HTML...</source>
+        <translation>HTMLで保存...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The HTML report could not be written to %1</source>
+        <translation>HTMLレポートを %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Save as HTML</source>
+        <translation>HTMLで保存</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>HTMLファイル (*.html)</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,10 @@ Replace it?</source>
         <source>Get Client Log Report</source>
         <translation>获取播放器日志报告</translation>
     </message>
+    <message>
+        <source>Chart...</source>
+        <translation>图表...</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
@@ -705,6 +709,53 @@ Replace it?</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CPlayChartDlg</name>
+    <message>
+        <source>sec.</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Play chart: %1</source>
+        <translation>播放图表：%1</translation>
+    </message>
+    <message>
+        <source>Play time per file</source>
+        <translation>各文件的播放时间</translation>
+    </message>
+    <message>
+        <source>Play time per day and client</source>
+        <translation>每日各播放器的播放时间</translation>
+    </message>
+    <message>
+        <source>Per file</source>
+        <translation>按文件</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>按日</translation>
+    </message>
+    <message>
+        <source>Save as HTML...</source>
+        <translation>另存为 HTML...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The HTML report could not be written to %1</source>
+        <translation>无法将 HTML 报表写入 %1</translation>
+    </message>
+    <message>
+        <source>Save as HTML</source>
+        <translation>另存为 HTML</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>HTML 文件 (*.html)</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,10 @@ Replace it?</source>
         <source>Get Client Log Report</source>
         <translation>取得播放器記錄報告</translation>
     </message>
+    <message>
+        <source>Chart...</source>
+        <translation>圖表...</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
@@ -705,6 +709,53 @@ Replace it?</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CPlayChartDlg</name>
+    <message>
+        <source>sec.</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Play chart: %1</source>
+        <translation>播放圖表：%1</translation>
+    </message>
+    <message>
+        <source>Play time per file</source>
+        <translation>各檔案的播放時間</translation>
+    </message>
+    <message>
+        <source>Play time per day and client</source>
+        <translation>每日各播放器的播放時間</translation>
+    </message>
+    <message>
+        <source>Per file</source>
+        <translation>依檔案</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>依日</translation>
+    </message>
+    <message>
+        <source>Save as HTML...</source>
+        <translation>另存為 HTML...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>The HTML report could not be written to %1</source>
+        <translation>無法將 HTML 報告寫入 %1</translation>
+    </message>
+    <message>
+        <source>Save as HTML</source>
+        <translation>另存為 HTML</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>HTML 檔案 (*.html)</translation>
     </message>
 </context>
 <context>

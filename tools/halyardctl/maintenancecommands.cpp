@@ -7,6 +7,7 @@
 #include "corvane/groups/cdspgroup.h"
 #include "corvane/maintenance/clientsocketport.h"
 #include "corvane/maintenance/logreportrun.h"
+#include "corvane/maintenance/playloghtmlreport.h"
 #include "halyard/shell/flashdomscript.h"
 #include "tessel/config/consoleconfig.h"
 
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace halyardctl {
 namespace {
@@ -24,9 +26,27 @@ bool isYymmdd(const std::string& text)
     return text.size() == 6 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// Runs Get Log for the given clients of group, as the dialog would.
+// Takes "--html FILE" out of args; false when FILE is missing.
+bool takeHtml(std::vector<std::string>& args, std::string& html)
+{
+    for (auto option = args.begin(); option != args.end(); ++option) {
+        if (*option == "--html") {
+            if (option + 1 == args.end()) {
+                return false;
+            }
+            html = *(option + 1);
+            args.erase(option, option + 2);
+            return true;
+        }
+    }
+    return true;
+}
+
+// Runs Get Log for the given clients of group, as the dialog would; with
+// html, also the HTML report of the run.
 int runLogs(const Invocation& invocation, const std::string& group, const std::string* client,
-            const std::string& from, const std::string& to, std::string dest)
+            const std::string& from, const std::string& to, std::string dest,
+            const std::string& html)
 {
     if (!isYymmdd(from) || !isYymmdd(to)) {
         return fail(ExitUsage, "dates are YYMMDD: " + from + " " + to);
@@ -81,25 +101,31 @@ int runLogs(const Invocation& invocation, const std::string& group, const std::s
         std::cout << settings.names[i] << ": " << outcome.statuses[i] << '\n';
     }
     std::cout << corvane::LogReportRun::SummaryText(outcome) << '\n';
+    if (!html.empty() && !corvane::PlayLogHtmlReport::Write(
+                             html, corvane::PlayChartSeries::Build(run.Report(), settings))) {
+        return fail(ExitFailed, "cannot write " + html);
+    }
     return outcome.arrived == static_cast<int>(settings.names.size()) ? ExitOk : ExitFailed;
 }
 
 int clientLog(const Invocation& invocation)
 {
-    const auto& a = invocation.args;
-    if (a.size() != 5) {
-        return fail(ExitUsage, "usage: client-log GROUP CLIENT FROM TO DEST");
+    std::vector<std::string> a = invocation.args;
+    std::string html;
+    if (!takeHtml(a, html) || a.size() != 5) {
+        return fail(ExitUsage, "usage: client-log GROUP CLIENT FROM TO DEST [--html FILE]");
     }
-    return runLogs(invocation, a[0], &a[1], a[2], a[3], a[4]);
+    return runLogs(invocation, a[0], &a[1], a[2], a[3], a[4], html);
 }
 
 int groupLogs(const Invocation& invocation)
 {
-    const auto& a = invocation.args;
-    if (a.size() != 4) {
-        return fail(ExitUsage, "usage: group-logs GROUP FROM TO DEST");
+    std::vector<std::string> a = invocation.args;
+    std::string html;
+    if (!takeHtml(a, html) || a.size() != 4) {
+        return fail(ExitUsage, "usage: group-logs GROUP FROM TO DEST [--html FILE]");
     }
-    return runLogs(invocation, a[0], nullptr, a[1], a[2], a[3]);
+    return runLogs(invocation, a[0], nullptr, a[1], a[2], a[3], html);
 }
 
 bool yesNo(const std::string& value, bool& out)
@@ -188,13 +214,14 @@ int exportConfig(const Invocation& invocation)
 
 void registerMaintenanceCommands(CommandRegistry& registry)
 {
-    registry.add({"client-log", "client-log GROUP CLIENT FROM TO DEST",
+    registry.add({"client-log", "client-log GROUP CLIENT FROM TO DEST [--html FILE]",
                   "play-log reports of one client of GROUP for the days FROM..TO (YYMMDD)\n"
-                  "      into the folder DEST (the console's key and the client's SOCKET_PORT)",
+                  "      into the folder DEST (the console's key and the client's SOCKET_PORT);\n"
+                  "      --html FILE also writes the report with its charts as one HTML page",
                   false, clientLog});
-    registry.add({"group-logs", "group-logs GROUP FROM TO DEST",
+    registry.add({"group-logs", "group-logs GROUP FROM TO DEST [--html FILE]",
                   "play-log reports of every client of GROUP into the folder DEST;\n"
-                  "      exit 0 when every log arrived, 4 otherwise",
+                  "      exit 0 when every log arrived, 4 otherwise; --html FILE as client-log",
                   false, groupLogs});
     registry.add({"export-config", "export-config DEST [--KEY VALUE]...",
                   "write FlashDOM.sh (and setkey) for a player into DEST: --IPADDR,\n"

@@ -1,6 +1,7 @@
 // halyardctl client-log, group-logs and export-config, run as an operator
 // would, against dsp-sim programs that each serve their own log.
 
+#include "htmlreportfacts.h"
 #include "tessel/config/atomicfile.h"
 #include "testsupport/simprocess.h"
 
@@ -121,6 +122,55 @@ TEST_F(MaintenanceCli, GroupLogsFromPlayersWithLogsOfTheirOwn)
 
     EXPECT_EQ(halyardctl(ctl("group-logs nothere 070105 070105 " + base + "out")).status, 4);
     EXPECT_EQ(halyardctl(ctl("group-logs shops 7010 070105 " + base + "out")).status, 64);
+}
+
+TEST_F(MaintenanceCli, HtmlReportHoldsTheNumbersOfTheTextReports)
+{
+    vexotest::SimProcess lobby(DSPSIM_PATH, {"--port", "0", "--log-dir", base + "logs"});
+    vexotest::SimProcess hall(DSPSIM_PATH, {"--port", "0", "--log-dir", base + "logs"});
+    ASSERT_GT(lobby.port(), 0);
+    ASSERT_GT(hall.port(), 0);
+    write(base + "logs/" + std::to_string(lobby.port()) + ".log",
+          "File,A\r\nDate,2007-01-05\r\nstart,x\r\n10:00:00,10:05:00\r\n"
+          "Date,2007-01-07\r\nstart,x\r\n10:00:00,10:00:40\r\n"
+          "File,<b>\"&'.jpg\r\nstart,x\r\n11:00:00,11:00:09\r\n");
+    write(base + "logs/" + std::to_string(hall.port()) + ".log",
+          "File,A\r\nDate,2007-01-06\r\nstart,x\r\n10:00:00,10:00:07\r\n"
+          "File,B\r\nstart,x\r\n10:00:00,11:00:00\r\n");
+    write(base + "home/Group.dsp", "shops lobby=127.0.0.1 hall=127.0.0.1\r\n");
+    write(base + "home/programs/shops/information.ini",
+          "[lobby]\r\nSOCKET_PORT=" + std::to_string(lobby.port()) +
+              "\r\n[hall]\r\nSOCKET_PORT=" + std::to_string(hall.port()) + "\r\n");
+
+    Result result = halyardctl(
+        ctl("group-logs shops 070105 070107 " + base + "out --html " + base + "out/shops.html"));
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_EQ(result.out, "lobby: 127.0.0.1\nhall: 127.0.0.1\nCompleted\n");
+    const std::string html = read(base + "out/shops.html");
+    EXPECT_NE(html.find("<title>Play log: Group shops, 2007-01-05 to 2007-01-07</title>"),
+              std::string::npos);
+    const vexotest::TextReportFacts text = vexotest::TextReportFacts::Parse(
+        read(base + "out/shops_ClientBaseInfo.txt"), read(base + "out/shops_FileBaseInfo.txt"));
+    EXPECT_EQ(text.files, (std::vector<std::string>{"A", "<b>\"&'.jpg", "B"}));
+    const vexotest::HtmlReportFacts facts = vexotest::HtmlReportFacts::Parse(html);
+    facts.ExpectEqual(text);
+    EXPECT_EQ(facts.fileTotalCells.at("0"), 300 + 40 + 7);
+
+    // The option may stand anywhere after the command's name.
+    result = halyardctl(ctl("client-log shops --html " + base +
+                            "out/hall.html hall 070105 070107 " + base + "out"));
+    EXPECT_EQ(result.status, 0) << result.out;
+    vexotest::HtmlReportFacts::Parse(read(base + "out/hall.html"))
+        .ExpectEqual(vexotest::TextReportFacts::Parse(
+            read(base + "out/hall_070105_070107_ClientBaseInfo.txt"),
+            read(base + "out/hall_070105_070107_FileBaseInfo.txt")));
+
+    EXPECT_EQ(halyardctl(ctl("group-logs shops 070105 070107 " + base + "out --html")).status, 64);
+    // A page that cannot be written: the run's own output, then exit 4.
+    result = halyardctl(ctl("group-logs shops 070105 070107 " + base + "out --html " + base +
+                            "missing/shops.html"));
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.out, "lobby: 127.0.0.1\nhall: 127.0.0.1\nCompleted\n");
 }
 
 TEST_F(MaintenanceCli, ExportConfigWithDefaultsAndFields)
