@@ -134,8 +134,13 @@ bool namedBy(const std::vector<std::string>& records, const std::string& storedN
     });
 }
 
-// The record index after the last record: its first five digits plus one.
-std::string indexAfter(const std::string& last)
+// Record indexes are five digits: a sixth would shift every field after it
+// for the readers of the index.
+constexpr int kMaxRecordIndex = 99999;
+
+// The record index after the last record: its first five digits plus one;
+// nothing once the five digits are used up.
+std::optional<std::string> indexAfter(const std::string& last)
 {
     int number = 0;
     const std::string head = last.substr(0, 5);
@@ -149,9 +154,12 @@ std::string indexAfter(const std::string& last)
         }
         number = digits == 0 ? 0 : std::stoi(head.substr(0, digits));
     }
+    if (number >= kMaxRecordIndex) {
+        return std::nullopt;
+    }
     char text[16];
     std::snprintf(text, sizeof text, "%05d", number + 1);
-    return text;
+    return std::string(text);
 }
 
 // The hidden name that marks a stored name as taken while its import runs.
@@ -465,7 +473,18 @@ std::string MediaLibraryStore::NextMediaIndex(const std::string& indexFile) cons
             last = line;
         }
     }
-    return indexAfter(last);
+    const auto next = indexAfter(last);
+    if (!next) {
+        tell(fullText());
+        return {};
+    }
+    return *next;
+}
+
+QString MediaLibraryStore::fullText()
+{
+    return tr("The library's index already holds record 99999, the last number it can give; "
+              "delete records no longer needed before adding more.");
 }
 
 std::string MediaLibraryStore::Timestamp()
@@ -557,6 +576,7 @@ bool MediaLibraryStore::keepRecord(Kind kind, const std::vector<std::string>& fi
 {
     std::string unreadable;
     bool kept = false;
+    bool full = false;
     {
         const MediaLibraryLock lock(LibraryFolder());
         std::vector<std::string> records;
@@ -568,17 +588,24 @@ bool MediaLibraryStore::keepRecord(Kind kind, const std::vector<std::string>& fi
             if (missing) {
                 unreadable = std::strerror(ENOENT);
             } else {
-                index = indexAfter(records.empty() ? std::string() : records.back());
+                const auto next = indexAfter(records.empty() ? std::string() : records.back());
+                full = !next;
+                index = next.value_or(std::string());
             }
             std::vector<std::string> record{index};
             record.insert(record.end(), fields.begin(), fields.end());
             records_[kind] = records;
             records.push_back(join(record));
-            kept = writeIndex(kind, records);
+            kept = !full && writeIndex(kind, records);
             if (kept) {
                 records_[kind] = std::move(records);
             }
         }
+    }
+    if (full) {
+        ::unlink(storedFile.c_str());
+        tell(fullText(), tr("information"));
+        return false;
     }
     // Messages only once the lock is free: a message box may stay open long.
     if (!unreadable.empty()) {

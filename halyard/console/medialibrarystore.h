@@ -139,6 +139,8 @@ public:
     static std::string DateText();
 
 private:
+    // Said when the five digits of the record index are used up.
+    static QString fullText();
     bool writeIndex(Kind kind, const std::vector<std::string>& records) const;
     // The index read afresh under the library's lock, changed and written
     // back; the records in memory become what the file holds. False when

@@ -2213,6 +2213,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>These files of the media library belong to no record; they were kept:</source>
         <translation>メディアライブラリの次のファイルはどのレコードにも属していません。ファイルは残してあります:</translation>
     </message>
+    <message>
+        <source>The library&apos;s index already holds record 99999, the last number it can give; delete records no longer needed before adding more.</source>
+        <translation>ライブラリの索引はすでに付けられる最後の番号 99999 のレコードを持っています。追加する前に不要なレコードを削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>halyard::NewProgramForm</name>

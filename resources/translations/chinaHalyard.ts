@@ -2213,6 +2213,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>These files of the media library belong to no record; they were kept:</source>
         <translation>媒体库中的以下文件不属于任何记录，已保留：</translation>
     </message>
+    <message>
+        <source>The library&apos;s index already holds record 99999, the last number it can give; delete records no longer needed before adding more.</source>
+        <translation>媒体库索引已有编号 99999 的记录，这是能给出的最后一个编号；请先删除不再需要的记录再添加。</translation>
+    </message>
 </context>
 <context>
     <name>halyard::NewProgramForm</name>

@@ -2213,6 +2213,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>These files of the media library belong to no record; they were kept:</source>
         <translation>媒體庫中的下列檔案不屬於任何記錄，已保留：</translation>
     </message>
+    <message>
+        <source>The library&apos;s index already holds record 99999, the last number it can give; delete records no longer needed before adding more.</source>
+        <translation>媒體庫索引已有編號 99999 的記錄，這是能給出的最後一個編號；請先刪除不再需要的記錄再新增。</translation>
+    </message>
 </context>
 <context>
     <name>halyard::NewProgramForm</name>

@@ -79,7 +79,8 @@ int main(int argc, char** argv)
         QComboBox* groups = window->ClientPanel().GroupBox();
         groups->setCurrentIndex(groups->findText(group));
         if (slotX >= 0) {
-            click(window->Editor().Timeline(), QPoint(slotX, window->Editor().Timeline()->height() / 2));
+            click(window->Editor().Timeline(),
+                  QPoint(slotX, window->Editor().Timeline()->height() / 2));
         }
         // Every visible thumbnail in, or two seconds at most.
         auto* list = window->findChild<halyard::CMediaList*>();

@@ -1,6 +1,7 @@
 #include "corvane/textpic/textpicture.h"
 #include "halyard/console/medialibrarystore.h"
 #include "halyard/console/tests/mediasamplefiles.h"
+#include "tessel/config/atomicfile.h"
 #include "tessel/core/seams.h"
 #include "tessel/lists/tests/tempfolder.h"
 #include "testsupport/scriptedprompts.h"
@@ -168,6 +169,30 @@ TEST_F(Library, NumberingFollowsTheLastRecordAfterADelete)
     EXPECT_EQ(store.Records(MediaLibraryStore::Picture).back().substr(0, 25),
               "00002|02061027082800.jpg|");
     EXPECT_EQ(store.NextMediaIndex(store.IndexFile(MediaLibraryStore::Picture)), "00003");
+}
+
+// Record indexes have five digits: after 99999 nothing is numbered, the
+// operator is told, and neither a record nor a stored file stays.
+TEST_F(Library, NoRecordPastTheLastFiveDigitIndex)
+{
+    const std::string last = "99999|02061027082700.jpg|jpg|8|8|/x.jpg|10|27/10/2006  8:27\r\n";
+    tessel::WriteFileAtomic(store.IndexFile(MediaLibraryStore::Picture), last);
+    store.LoadMediaLibrary();
+    const std::string picture = mediasamples::Picture("full.jpg", 64, 48);
+    prompts.Clear();
+    EXPECT_FALSE(
+        store.AddFile(MediaLibraryStore::Picture, picture, MediaLibraryStore::Origin::Add));
+    EXPECT_TRUE(prompts.Saw("The library's index already holds record 99999, the last number it "
+                            "can give; delete records no longer needed before adding more."));
+    EXPECT_EQ(index(MediaLibraryStore::Picture), last);
+    EXPECT_TRUE(storedFiles(MediaLibraryStore::Picture).empty());
+    prompts.Clear();
+    EXPECT_EQ(store.NextMediaIndex(store.IndexFile(MediaLibraryStore::Picture)), "");
+    EXPECT_FALSE(prompts.Prompts().empty());
+    // One below the end still takes its number.
+    tessel::WriteFileAtomic(store.IndexFile(MediaLibraryStore::Picture),
+                            "99998|02061027082700.jpg|jpg|8|8|/x.jpg|10|27/10/2006  8:27\r\n");
+    EXPECT_EQ(store.NextMediaIndex(store.IndexFile(MediaLibraryStore::Picture)), "99999");
 }
 
 TEST_F(Library, PictureLimitIsOnThePixelCount)
