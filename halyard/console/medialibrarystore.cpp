@@ -105,27 +105,6 @@ bool fileSize(const std::string& path, std::uint64_t& size)
     return true;
 }
 
-std::vector<std::string> splitLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (!line.empty()) {
-            lines.push_back(std::move(line));
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool namedBy(const std::vector<std::string>& records, const std::string& storedName)
 {
     return std::any_of(records.begin(), records.end(), [&](const std::string& record) {
@@ -354,7 +333,7 @@ bool MediaLibraryStore::readIndex(Kind kind, std::vector<std::string>& records, 
     if (!read) {
         return absent;
     }
-    records = splitLines(bytes);
+    records = tessel::SplitLines(bytes, true);
     return true;
 }
 

@@ -381,26 +381,10 @@ int ProgramSetup::Number(const std::string& text)
 std::vector<std::string> ProgramSetup::ReadLines(const std::string& path, bool skipEmpty)
 {
     std::string bytes;
-    std::vector<std::string> lines;
     if (!tessel::ReadWholeFile(path, bytes)) {
-        return lines;
+        return {};
     }
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (!skipEmpty || !line.empty()) {
-            lines.push_back(std::move(line));
-        }
-        start = end + 1;
-    }
-    return lines;
+    return tessel::SplitLines(bytes, skipEmpty);
 }
 
 std::string ProgramSetup::JoinLines(const std::vector<std::string>& lines)

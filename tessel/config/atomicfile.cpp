@@ -198,4 +198,25 @@ bool ReadWholeFile(const std::string& path, std::string& out)
     }
 }
 
+std::vector<std::string> SplitLines(const std::string& bytes, bool skipEmpty)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            end = bytes.size();
+        }
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!skipEmpty || !line.empty()) {
+            lines.push_back(std::move(line));
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 } // namespace tessel

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whole-file reads and crash-safe whole-file rewrites.
 //
@@ -48,5 +49,9 @@ TESSEL_API UniqueFd OpenRegularFile(const std::string& path, std::uint64_t* size
 // Reads the whole file into out (bytes as stored, NUL bytes included).
 // False, with out emptied, when the file cannot be opened or read.
 TESSEL_API bool ReadWholeFile(const std::string& path, std::string& out);
+
+// The lines of a text, each without its LF or CR LF; the empty ones too
+// unless skipEmpty.
+TESSEL_API std::vector<std::string> SplitLines(const std::string& bytes, bool skipEmpty);
 
 } // namespace tessel
