@@ -162,9 +162,11 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     timeline_ = new CSchedule;
     timeline_->setMinimumHeight(44);
     timeline_->setToolTip(idleTimelineTip());
+    timeline_->setAccessibleName(tr("Schedule timeline"));
     layout->addWidget(timeline_, 1);
     weekly_ = new CDspWeekly;
     weekly_->setProperty("ctrlId", ctrl::Weekly);
+    weekly_->setAccessibleName(tr("Weekly days"));
     weekly_->setFixedHeight(26);
     weekly_->setEnabled(false);
     layout->addWidget(weekly_);
