@@ -330,6 +330,15 @@ class Road:
         subprocess.run(["xdotool", *[str(a) for a in args]], env=self.env, check=True,
                        timeout=30)
 
+    def move(self, x, y):
+        # --sync waits for a move to be seen, and one to where the pointer
+        # already is never is.
+        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env,
+                               capture_output=True, text=True, timeout=30).stdout
+        if "X=%d\n" % x in where and "Y=%d\n" % y in where:
+            return
+        self.xdotool("mousemove", "--sync", x, y)
+
     def centre(self, node):
         box = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         if box.width <= 0 or box.height <= 0:
@@ -338,7 +347,7 @@ class Road:
 
     def click(self, node, button=1):
         x, y = self.centre(node)
-        self.xdotool("mousemove", "--sync", x, y)
+        self.move(x, y)
         self.xdotool("click", button)
 
     def type_into(self, node, text):
@@ -364,11 +373,15 @@ class Road:
     def drag(self, source, target):
         """A drag with the real mouse: press, a few moves, release."""
         (sx, sy), (tx, ty) = self.centre(source), self.centre(target)
-        self.xdotool("mousemove", "--sync", sx, sy)
+        self.move(sx, sy)
         self.xdotool("mousedown", 1)
+        time.sleep(0.1)
+        # No --sync while the button is down: a drag holds the pointer, and
+        # xdotool would wait for the move to be seen.
         for i in range(1, 9):
-            self.xdotool("mousemove", "--sync", sx + (tx - sx) * i // 8, sy + (ty - sy) * i // 8)
-            time.sleep(0.03)
+            self.xdotool("mousemove", sx + (tx - sx) * i // 8, sy + (ty - sy) * i // 8)
+            time.sleep(0.05)
+        time.sleep(0.1)
         self.xdotool("mouseup", 1)
 
     @contextlib.contextmanager
@@ -582,6 +595,8 @@ class Road:
         target = self.control(main, "list", list_name)
         before = target.childCount
         self.click(row)
+        # The press that starts the drag is no double click with the one before.
+        time.sleep(0.8)
         self.drag(row, target)
         self.wait("the entry on the " + list_name, lambda: target.childCount > before, 10)
 
