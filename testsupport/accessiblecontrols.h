@@ -63,14 +63,36 @@ inline std::string Describe(QAccessibleInterface* item)
            std::to_string(static_cast<int>(item->role()));
 }
 
-// A combo box (on Linux) and a tab bar are named by their current text; what
-// names the control itself is its own accessible name or the label it is
-// tied to.
+// A field takes its name from its own accessible name or from the label
+// tied to it; a combo box (on Linux) and a tab bar would otherwise be named
+// by their current text, and a field in a group box by the box's title,
+// which names none of the fields apart.
 inline bool HasOwnLabel(QAccessibleInterface* item)
 {
     auto* widget = qobject_cast<QWidget*>(item->object());
-    return (widget != nullptr && !widget->accessibleName().isEmpty()) ||
-           !item->relations(QAccessible::Label).isEmpty();
+    if (widget != nullptr && !widget->accessibleName().isEmpty()) {
+        return true;
+    }
+    for (const auto& relation : item->relations(QAccessible::Label)) {
+        if (relation.first != nullptr && relation.first->role() == QAccessible::StaticText) {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline bool NamedByItsLabel(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::ComboBox:
+    case QAccessible::PageTabList:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The controls under item that take input and have no name. The items of a
@@ -88,7 +110,7 @@ inline void CollectUnnamed(QAccessibleInterface* item, std::vector<std::string>&
     const bool takesFocus =
         widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0 && !widget->isWindow();
     if (Interactive(role) || takesFocus) {
-        const bool named = role == QAccessible::ComboBox || role == QAccessible::PageTabList
+        const bool named = NamedByItsLabel(role)
                                ? HasOwnLabel(item)
                                : !item->text(QAccessible::Name).trimmed().isEmpty();
         if (!named) {

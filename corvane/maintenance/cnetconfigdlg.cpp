@@ -122,6 +122,11 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
     daylight_ = MakeNumbered<QComboBox>(9086, "daylight");
     daylight_->addItems(CNetConfig::DaylightItems());
     daylight_->setToolTip(tr("Daylight saving time"));
+    // The box's title names the row; each box is named apart.
+    zoneSign_->setAccessibleName(tr("Time zone"));
+    zoneHours_->setAccessibleName(tr("Time zone hours"));
+    zoneMinutes_->setAccessibleName(tr("Time zone minutes"));
+    daylight_->setAccessibleName(tr("Daylight saving time"));
     auto* timeSync = NumberedButton(9059, "timeSync", tr("Time Sync"));
     for (QWidget* widget : {static_cast<QWidget*>(zoneSign_), static_cast<QWidget*>(zoneHours_),
                             static_cast<QWidget*>(zoneMinutes_), static_cast<QWidget*>(daylight_),
@@ -138,7 +143,7 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
     securityKey_->setEchoMode(QLineEdit::Password);
     auto* keySet = NumberedButton(9053, "securityKeySet", tr("Set"));
     keyRow->addWidget(securityEnable_);
-    keyRow->addWidget(new QLabel(tr("Key")));
+    keyRow->addWidget(LabelFor(tr("Key"), securityKey_));
     keyRow->addWidget(securityKey_, 1);
     keyRow->addWidget(keySet);
 

@@ -113,6 +113,7 @@ CExportConfigDlg::CExportConfigDlg(QWidget* parent) : QDialog(parent)
     auto* securityRow = new QHBoxLayout(security);
     m_security = corvane::Numbered(new QCheckBox(tr("Enable")), 1140, "securityEnable");
     m_securityKey = edit(1001, "securityKey", defaults.securityKey, true);
+    m_securityKey->setAccessibleName(tr("Security Key"));
     securityRow->addWidget(m_security);
     securityRow->addWidget(m_securityKey, 1);
 

@@ -35,9 +35,15 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -173,6 +179,62 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasAName)
         EXPECT_EQ(a11y::Unnamed(*window), std::vector<std::string>{});
         EXPECT_EQ(a11y::WithoutDescription(*window), std::vector<std::string>{});
     }
+}
+
+// What a screen reader says for the main window's lists: what they hold.
+TEST_F(Accessibility, TheListsOfTheMainWindowSayWhatTheyHold)
+{
+    halyard::CConsoleDlg window(config);
+    window.Initialize();
+    const struct
+    {
+        const char* object;
+        const char* name;
+    } lists[] = {{"clientList", "Clients of the group"},
+                 {"mediaLibrary", "Media library"},
+                 {"videoList", "Video play-list"},
+                 {"pictureList", "Picture play-list"},
+                 {"messageList", "Message play-list"}};
+    for (const auto& list : lists) {
+        auto* widget = window.findChild<QWidget*>(QLatin1String(list.object));
+        ASSERT_NE(widget, nullptr) << list.object;
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(item, nullptr) << list.object;
+        EXPECT_EQ(item->text(QAccessible::Name).toStdString(), list.name);
+        EXPECT_EQ(item->text(QAccessible::Description), widget->toolTip()) << list.object;
+    }
+}
+
+// The check itself: a list, a field in a group box and a combo box, none of
+// them with a name of its own, are each found; a buddy label names a field.
+TEST_F(Accessibility, AControlWithoutANameIsFound)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget;
+    list->setObjectName("list");
+    list->addItem("one");
+    auto* box = new QGroupBox("Box");
+    auto* inBox = new QVBoxLayout(box);
+    auto* field = new QLineEdit;
+    field->setObjectName("field");
+    inBox->addWidget(field);
+    auto* combo = new QComboBox;
+    combo->setObjectName("combo");
+    combo->addItem("value");
+    auto* labelled = new QLineEdit;
+    auto* label = new QLabel("Labelled");
+    label->setBuddy(labelled);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(list), static_cast<QWidget*>(box), static_cast<QWidget*>(combo),
+          static_cast<QWidget*>(label), static_cast<QWidget*>(labelled)}) {
+        layout->addWidget(widget);
+    }
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(a11y::Unnamed(dialog),
+              (std::vector<std::string>{"QListWidget 'list' role 33", "QLineEdit 'field' role 42",
+                                        "QComboBox 'combo' role 46"}));
 }
 
 // The button Enter presses in each dialog: its confirming one. The windows
