@@ -71,6 +71,10 @@ CRS232Dlg::CRS232Dlg(CRS232IndexCtrl& list, QWidget* parent)
     // Tab as the window stands: the index list between the player's buttons
     // and the list's own.
     setTabOrder(set, m_rows);
+    // Connect, Get and Set talk to the player: Enter presses none of them.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+    }
 
     connect(m_connect, &QPushButton::clicked, this, &CRS232Dlg::toggleConnection);
     connect(get, &QPushButton::clicked, this, &CRS232Dlg::getSettings);

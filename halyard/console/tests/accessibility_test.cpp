@@ -252,8 +252,7 @@ const char* ExpectedDefault(const std::string& window)
                                                                 {"CConfig", "ok"},
                                                                 {"CAddClient", "ok"},
                                                                 {"CClientInfoDlg", "edit"},
-                                                                {"CAddIndexDlg", "submit"},
-                                                                {"CRS232Dlg", "connect"}};
+                                                                {"CAddIndexDlg", "submit"}};
     const auto found = defaults.find(window);
     return found == defaults.end() ? nullptr : found->second;
 }
