@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QString>

@@ -112,20 +112,21 @@ class Road:
         self.media = os.path.join(workdir, "media")
         os.makedirs(self.home)
         os.makedirs(self.media)
+        # The console runs once per user: a runtime folder of its own keeps its
+        # lock apart from any other console on the machine.
         self.env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                        QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb", QT_QPA_PLATFORMTHEME="",
-                        XDG_RUNTIME_DIR=os.path.join(workdir, "runtime"),
-                        LC_ALL="C.UTF-8")
-        self.env.pop("QT_QPA_PLATFORMTHEME", None)
+                        QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
+                        XDG_RUNTIME_DIR=os.path.join(workdir, "runtime"), LC_ALL="C.UTF-8")
         os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
         self.pyatspi = None
+        self.console = None
 
     # --- processes ---------------------------------------------------------
 
-    def spawn(self, command, log, **kwargs):
-        process = subprocess.Popen(command, env=self.env, stdout=kwargs.pop("stdout", None) or
-                                   open(os.path.join(self.workdir, log), "w"),
-                                   stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
+    def spawn(self, command, log):
+        with open(os.path.join(self.workdir, log), "w") as out:
+            process = subprocess.Popen(command, env=self.env, stdout=out,
+                                       stderr=subprocess.STDOUT, start_new_session=True)
         self.processes.append(process)
         return process
 
@@ -264,6 +265,9 @@ class Road:
                 found = None
             if found:
                 return found
+            if self.console is not None and self.console.poll() is not None:
+                raise RoadFailure("the console ended (exit code %d) while waiting for %s"
+                                  % (self.console.returncode, what))
             if time.monotonic() > deadline:
                 raise RoadFailure("timed out waiting for " + what)
             time.sleep(0.1)
@@ -418,7 +422,7 @@ class Road:
         video, picture, message = self.make_media()
         players = [self.start_player(i) for i in (1, 2)]
         self.start_bus()
-        self.spawn([self.args.halyard, "--home", self.home], "halyard.log")
+        self.console = self.spawn([self.args.halyard, "--home", self.home], "halyard.log")
 
         with self.step("first start"):
             first = self.window("Vexodesk: first start", 30)
