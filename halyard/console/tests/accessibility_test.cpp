@@ -12,7 +12,9 @@
 #include "corvane/textpic/cexaddtext.h"
 #include "halyard/console/areacycler.h"
 #include "halyard/console/consoledlg.h"
+#include "halyard/console/controlids.h"
 #include "halyard/console/fleetview.h"
+#include "halyard/console/programeditor.h"
 #include "halyard/console/tests/consolewiringhome.h"
 #include "halyard/programs/cdlgblistadd.h"
 #include "halyard/programs/cdlgblistedit.h"
@@ -29,6 +31,7 @@
 #include "rs232/editor/rs232editor.h"
 #include "tessel/config/consoleconfig.h"
 #include "testsupport/accessiblecontrols.h"
+#include "testsupport/dialogoperator.h"
 #include "testsupport/scriptedprompts.h"
 
 #include <QAbstractButton>
@@ -341,6 +344,22 @@ TEST_F(Accessibility, F6MovesBetweenTheAreasOfTheMainWindow)
     EXPECT_EQ(visited, (std::vector<int>{1, 2, 0, 1, 2, 0}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(area(), 2);
+
+    // With a group open the schedule's controls take the focus too.
+    vexotest::DialogOperator op;
+    op.On("cnew", [](QDialog& dialog) {
+        vexotest::DialogOperator::Type(dialog, "groupName", "Shop");
+        vexotest::DialogOperator::Click(dialog, "ok");
+    });
+    qobject_cast<QAbstractButton*>(window.Control(halyard::ctrl::NewGroup))->click();
+    ASSERT_TRUE(window.Editor().ProgramOpen());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Control(halyard::ctrl::ClientList)->setFocus();
+    ASSERT_EQ(area(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(area(), 3);
 }
 
 } // namespace
