@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 
@@ -36,6 +37,14 @@ inline QPushButton* NumberedButton(int id, const char* name, const QString& text
     auto* button = MakeNumbered<QPushButton>(id, name, text);
     button->setAutoDefault(false);
     return button;
+}
+
+// A caption tied to its field: a screen reader names the field by it.
+inline QLabel* LabelFor(const QString& text, QWidget* field)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    return label;
 }
 
 } // namespace corvane

@@ -46,9 +46,15 @@ CChangePasswdDlg::CChangePasswdDlg(bool firstRun, QWidget* parent)
 
     auto* form = new QFormLayout;
     form->setVerticalSpacing(8);
+    // Each caption is its field's buddy: a screen reader names the field by it.
+    oldLabel_->setBuddy(oldPassword_);
     form->addRow(oldLabel_, oldPassword_);
-    form->addRow(label(9058, "newPasswordLabel", tr("New password")), newPassword_);
-    form->addRow(label(9059, "confirmPasswordLabel", tr("Confirm password")), confirm_);
+    QLabel* newLabel = label(9058, "newPasswordLabel", tr("New password"));
+    newLabel->setBuddy(newPassword_);
+    form->addRow(newLabel, newPassword_);
+    QLabel* confirmLabel = label(9059, "confirmPasswordLabel", tr("Confirm password"));
+    confirmLabel->setBuddy(confirm_);
+    form->addRow(confirmLabel, confirm_);
     // On the first run there is no old password to give.
     oldLabel_->setEnabled(!firstRun_);
     oldPassword_->setEnabled(!firstRun_);

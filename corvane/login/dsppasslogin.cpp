@@ -38,6 +38,7 @@ CDspPassLogin::CDspPassLogin(QWidget* parent) : QDialog(parent)
     password_->setProperty("ctrlId", 1001);
     password_->setEchoMode(QLineEdit::Password);
     password_->setMinimumWidth(280);
+    prompt->setBuddy(password_);
 
     auto* languagePrompt = new QLabel(tr("Please select language"));
     languagePrompt->setObjectName(QStringLiteral("languageLabel"));
@@ -45,6 +46,7 @@ CDspPassLogin::CDspPassLogin(QWidget* parent) : QDialog(parent)
     language_ = new QComboBox;
     language_->setObjectName(QStringLiteral("language"));
     language_->setProperty("ctrlId", 9012);
+    languagePrompt->setBuddy(language_);
     // The stored language is not preselected.
     for (const char* language : LoginChecks::kLanguages) {
         language_->addItem(QString::fromLatin1(language));

@@ -63,6 +63,9 @@ CGetClientLogDlg::CGetClientLogDlg(Clients clients, QWidget* parent)
         row.row->year = Numbered(new QComboBox, row.ids[0], row.names[0]);
         row.row->month = Numbered(new QComboBox, row.ids[1], row.names[1]);
         row.row->day = Numbered(new QComboBox, row.ids[2], row.names[2]);
+        row.row->year->setAccessibleName(row.label + QLatin1Char(' ') + tr("Year"));
+        row.row->month->setAccessibleName(row.label + QLatin1Char(' ') + tr("Month"));
+        row.row->day->setAccessibleName(row.label + QLatin1Char(' ') + tr("Day"));
         dates->addWidget(new QLabel(row.label), line, 0);
         dates->addWidget(row.row->year, line, 1);
         dates->addWidget(row.row->month, line, 2);
@@ -75,6 +78,7 @@ CGetClientLogDlg::CGetClientLogDlg(Clients clients, QWidget* parent)
 
     m_folder = Numbered(new QLineEdit, 1001, "folder");
     m_browse = NumberedButton(9056, "browse", tr("Browse"));
+    m_folder->setAccessibleName(tr("File Save Destination"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(new QLabel(tr("File Save Destination")));
     folderRow->addWidget(m_folder, 1);
@@ -83,6 +87,7 @@ CGetClientLogDlg::CGetClientLogDlg(Clients clients, QWidget* parent)
     auto* reserveBox = new QGroupBox(tr("Log Reserve Duration"));
     m_reserve = Numbered(new QComboBox, 9089, "reserveDay");
     m_set = NumberedButton(9057, "set", tr("Set"));
+    m_reserve->setAccessibleName(tr("Reserve Day"));
     auto* reserveRow = new QHBoxLayout(reserveBox);
     reserveRow->addWidget(new QLabel(tr("Reserve Day ")));
     reserveRow->addWidget(m_reserve);

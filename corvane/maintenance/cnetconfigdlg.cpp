@@ -50,7 +50,7 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
     for (int i = 0; i < 4; ++i) {
         lan_[static_cast<std::size_t>(i)] =
             MakeNumbered<QLineEdit>(lanEdits[i].id, lanEdits[i].name);
-        lanGrid->addWidget(new QLabel(lanEdits[i].label), i, 0);
+        lanGrid->addWidget(LabelFor(lanEdits[i].label, lan_[static_cast<std::size_t>(i)]), i, 0);
         lanGrid->addWidget(lan_[static_cast<std::size_t>(i)], i, 1);
     }
     auto* lanSet = NumberedButton(9028, "lanSet", tr("Set"));
@@ -73,7 +73,8 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
     for (int i = 0; i < 4; ++i) {
         wlan_[static_cast<std::size_t>(i)] =
             MakeNumbered<QLineEdit>(wlanEdits[i].id, wlanEdits[i].name);
-        wlanGrid->addWidget(new QLabel(wlanEdits[i].label), i + 1, 0);
+        wlanGrid->addWidget(LabelFor(wlanEdits[i].label, wlan_[static_cast<std::size_t>(i)]), i + 1,
+                            0);
         wlanGrid->addWidget(wlan_[static_cast<std::size_t>(i)], i + 1, 1);
     }
     channel_ = MakeNumbered<QLineEdit>(9054, "channel");
@@ -85,14 +86,14 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
     defKey_ = MakeNumbered<QComboBox>(9012, "defKey");
     defKey_->addItems(
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    wlanGrid->addWidget(new QLabel(tr("Channel")), 5, 0);
+    wlanGrid->addWidget(LabelFor(tr("Channel"), channel_), 5, 0);
     wlanGrid->addWidget(channel_, 5, 1);
-    wlanGrid->addWidget(new QLabel(tr("Mode")), 6, 0);
+    wlanGrid->addWidget(LabelFor(tr("Mode"), mode_), 6, 0);
     wlanGrid->addWidget(mode_, 6, 1);
-    wlanGrid->addWidget(new QLabel(tr("WDNS")), 7, 0);
+    wlanGrid->addWidget(LabelFor(tr("WDNS"), wdns_), 7, 0);
     wlanGrid->addWidget(wdns_, 7, 1);
     wlanGrid->addWidget(wep_, 0, 2);
-    wlanGrid->addWidget(new QLabel(tr("DEFKEY")), 1, 2);
+    wlanGrid->addWidget(LabelFor(tr("DEFKEY"), defKey_), 1, 2);
     wlanGrid->addWidget(defKey_, 1, 3);
     for (int i = 0; i < 4; ++i) {
         const QString keyName = QStringLiteral("key%1").arg(i + 1);
@@ -100,7 +101,7 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
         key->setObjectName(keyName);
         key->setProperty("ctrlId", 9033 + i);
         keys_[static_cast<std::size_t>(i)] = key;
-        wlanGrid->addWidget(new QLabel(tr("KEY%1").arg(i + 1)), i + 2, 2);
+        wlanGrid->addWidget(LabelFor(tr("KEY%1").arg(i + 1), key), i + 2, 2);
         wlanGrid->addWidget(key, i + 2, 3);
     }
     wlanSet_ = NumberedButton(9021, "wlanSet", tr("Set"));
@@ -121,6 +122,11 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
     daylight_ = MakeNumbered<QComboBox>(9086, "daylight");
     daylight_->addItems(CNetConfig::DaylightItems());
     daylight_->setToolTip(tr("Daylight saving time"));
+    // The box's title names the row; each box is named apart.
+    zoneSign_->setAccessibleName(tr("Time zone"));
+    zoneHours_->setAccessibleName(tr("Time zone hours"));
+    zoneMinutes_->setAccessibleName(tr("Time zone minutes"));
+    daylight_->setAccessibleName(tr("Daylight saving time"));
     auto* timeSync = NumberedButton(9059, "timeSync", tr("Time Sync"));
     for (QWidget* widget : {static_cast<QWidget*>(zoneSign_), static_cast<QWidget*>(zoneHours_),
                             static_cast<QWidget*>(zoneMinutes_), static_cast<QWidget*>(daylight_),
@@ -137,7 +143,7 @@ CNetConfigDlg::CNetConfigDlg(tessel::DSP* handle, const QString& name, QWidget* 
     securityKey_->setEchoMode(QLineEdit::Password);
     auto* keySet = NumberedButton(9053, "securityKeySet", tr("Set"));
     keyRow->addWidget(securityEnable_);
-    keyRow->addWidget(new QLabel(tr("Key")));
+    keyRow->addWidget(LabelFor(tr("Key"), securityKey_));
     keyRow->addWidget(securityKey_, 1);
     keyRow->addWidget(keySet);
 

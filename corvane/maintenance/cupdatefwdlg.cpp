@@ -35,6 +35,9 @@ CUpdateFWDlg::CUpdateFWDlg(Group group, QWidget* parent)
     m_keep = Numbered(new QCheckBox(tr("Keep Panel.ini File")), 9071, "keepPanel");
     m_path = Numbered(new QLineEdit, 1001, "firmwarePath");
     m_path->setReadOnly(true);
+    // Their rows' captions stand beside a row of widgets, not the field alone.
+    m_port->setAccessibleName(tr("Socket Port"));
+    m_path->setAccessibleName(tr("New Firmware Path"));
     auto* browse = NumberedButton(9055, "browse", tr("Browse"));
     m_start = NumberedButton(9056, "start", tr("Start"));
     m_status = Numbered(new QLabel(tr("Status")), 9092, "status");

@@ -50,6 +50,7 @@ CDspTranGroupDlg::CDspTranGroupDlg(TransferPlayer& player, std::vector<GroupMemb
     }
     m_playerList = new QTreeView;
     m_playerList->setObjectName(QStringLiteral("players"));
+    m_playerList->setAccessibleName(tr("Players of the group"));
     m_playerList->setModel(&m_players);
     m_playerList->setRootIsDecorated(false);
     m_playerList->setUniformRowHeights(true);

@@ -54,6 +54,7 @@ CDspTransferDlg::CDspTransferDlg(TransferRequest request, QWidget* parent, Trans
     m_local = Numbered(new QRadioButton(tr("Local Drive")), 9064, "localDrive");
     m_pathLabel = new QLabel(tr("Path"));
     m_path = Numbered(new QLineEdit, 1002, "path");
+    m_pathLabel->setBuddy(m_path);
     m_browse = Numbered(new QPushButton(tr("Browse")), 9055, "browse");
     m_transfer = Numbered(new QPushButton(tr("Transfer")), 9056, "transfer");
     m_transfer->setDefault(true);
@@ -63,13 +64,15 @@ CDspTransferDlg::CDspTransferDlg(TransferRequest request, QWidget* parent, Trans
     auto* grid = new QGridLayout;
     grid->addWidget(m_forceClear, 0, 0, 1, 3);
     grid->addWidget(m_single, 1, 0, 1, 3);
-    grid->addWidget(new QLabel(tr("IP")), 2, 0);
+    grid->addWidget(LabelFor(tr("IP"), m_ip), 2, 0);
     grid->addWidget(m_ip, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Socket Port")), 3, 0);
+    grid->addWidget(LabelFor(tr("Socket Port"), m_port), 3, 0);
     grid->addWidget(m_port, 3, 1);
     grid->addWidget(new QLabel(tr("(2000~65535)")), 3, 2);
     grid->addWidget(m_group, 4, 0, 1, 3);
-    grid->addWidget(new QLabel(tr("Groups")), 5, 0, Qt::AlignTop);
+    grid->addWidget(LabelFor(tr("Groups"), m_groupList), 5, 0, Qt::AlignTop);
+    // An item view tells a screen reader only its own name.
+    m_groupList->setAccessibleName(tr("Groups"));
     grid->addWidget(m_groupList, 5, 1, 1, 2);
     grid->addWidget(m_local, 6, 0, 1, 3);
     grid->addWidget(m_pathLabel, 7, 0);

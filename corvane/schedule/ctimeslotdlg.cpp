@@ -53,12 +53,19 @@ CTimeSlotDlg::CTimeSlotDlg(const std::string& mode, std::int64_t start, std::int
         boxes_[i] = timeBox(boxes[i].id, boxes[i].name, boxes[i].count, group);
         boxes_[i]->setCurrentText(initial[static_cast<std::size_t>(i)]);
         grid->addWidget(boxes_[i], 1 + i / 3, 1 + i % 3);
+        // Named by its row and its column, as the grid shows it.
+        boxes_[i]->setAccessibleName((i < 3 ? tr("Start Time") : tr("End Time")) +
+                                     QLatin1Char(' ') +
+                                     (i % 3 == 0   ? tr("Hour")
+                                      : i % 3 == 1 ? tr("Minute")
+                                                   : tr("Second")));
     }
     // The playing mode is part of the dialog but not offered to the operator.
     auto* modeLabel = new QLabel(tr("Playing Mode"), group);
     modeBox_ = new QComboBox(group);
     modeBox_->setObjectName(QStringLiteral("playingMode"));
     modeBox_->setProperty("ctrlId", 9012);
+    modeLabel->setBuddy(modeBox_);
     modeBox_->addItems({QStringLiteral("PIP With Monitor"), QStringLiteral("Media Signage Only"),
                         QStringLiteral("Monitor Only")});
     modeBox_->setCurrentIndex(TimeSlotEntry::ModeIndex(mode));

@@ -56,6 +56,7 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     groupBox_ = corvane::MakeNumbered<corvane::CKMComboBox>(ctrl::GroupBox, "groupBox");
     groupBox_->setPlaceholderText(tr("Select a group"));
     groupBox_->setToolTip(tr("The groups of players"));
+    groupBox_->setAccessibleName(tr("Groups"));
     groupRow->addWidget(groupBox_, 1);
     auto* editGroup = SmallButton(ctrl::EditGroup, "editGroup", tr("Edit"));
     auto* deleteGroup = SmallButton(ctrl::DeleteGroup, "deleteGroup", tr("Delete"));
@@ -67,6 +68,7 @@ CClientPanel::CClientPanel(CDspGroup& groups, tessel::CConsoleConfig& config, QW
     layout->addLayout(groupRow);
 
     clients_ = corvane::MakeNumbered<QListWidget>(ctrl::ClientList, "clientList");
+    clients_->setAccessibleName(tr("Clients of the group"));
     clients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Long status lines wrap rather than hide their end behind a scroll bar.
     clients_->setWordWrap(true);

@@ -83,6 +83,9 @@ CMediaList::CMediaList(MediaLibraryStore& store, QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setToolTip(tr("The media library: video clips, pictures and messages to play"));
+    // An item view tells a screen reader only its own name and description.
+    setAccessibleName(tr("Media library"));
+    setAccessibleDescription(toolTip());
     drag_ = new CDragDropMgr(this);
     drag_->InstallSource(viewport(), [this]() -> std::optional<QString> {
         const QString text = DragText();

@@ -9,6 +9,7 @@
 #include "corvane/login/changepasswddlg.h"
 #include "corvane/schedule/cschedule.h"
 #include "corvane/textpic/cmovetxt.h"
+#include "halyard/console/areacycler.h"
 #include "halyard/console/clientpanel.h"
 #include "halyard/console/cmedialist.h"
 #include "halyard/console/consolecontrols.h"
@@ -219,7 +220,8 @@ void CConsoleDlg::buildUi()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addWidget(buildCommandBar());
+    QWidget* commandBar = buildCommandBar();
+    root->addWidget(commandBar);
 
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("body"));
@@ -239,13 +241,18 @@ void CConsoleDlg::buildUi()
     }
     bodyLayout->addLayout(top, 5);
     bodyLayout->addWidget(buildSchedule(), 2);
-    bodyLayout->addWidget(buildProgramArea(), 4);
+    QWidget* programArea = buildProgramArea();
+    bodyLayout->addWidget(programArea, 4);
     root->addWidget(body, 1);
+    // F6 goes from area to area, in the order they stand.
+    areas_ = new CAreaCycler(this, {commandBar, clientPanel_, library_, editor_, programArea});
 
     // Never shown: the file server's log and a button without a command.
     logList_ = corvane::MakeNumbered<QListWidget>(ctrl::ServerLog, "serverLog", this);
     logList_->hide();
+    logList_->setAccessibleName(tr("File server log"));
     auto* noAction = PlainButton(ctrl::NoAction, "noAction", QString());
+    noAction->setAccessibleName(tr("No action"));
     noAction->setParent(this);
     noAction->hide();
     serverLog_ = new CServerLog(logList_, this);

@@ -20,6 +20,7 @@ class CMoveTxt;
 
 namespace halyard {
 
+class CAreaCycler;
 class CClientPanel;
 class CConsoleKeyFilter;
 class CMediaLibrary;
@@ -53,6 +54,8 @@ public:
     // The preview windows in the order ExChangeLayout gets them.
     const std::array<QWidget*, 4>& Previews() const { return previews_; }
     CClientPanel& ClientPanel() const { return *clientPanel_; }
+    // F6 and Shift+F6 between the window's areas.
+    CAreaCycler& Areas() const { return *areas_; }
 
 public slots:
     void reject() override; // the close box: the quit question
@@ -88,6 +91,7 @@ private:
     tessel::CConsoleConfig& config_;
     CConsoleModel::StartResult start_;
     CConsoleKeyFilter* keys_ = nullptr;
+    CAreaCycler* areas_ = nullptr;
     CServerLog* serverLog_ = nullptr;
     ProgramEditor* editor_ = nullptr;
     CClientPanel* clientPanel_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -40,9 +41,11 @@ CFleetView::CFleetView(std::string configFile, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Interval:"), this));
+    auto* intervalLabel = new QLabel(tr("Interval:"), this);
+    top->addWidget(intervalLabel);
     interval_ = new QSpinBox(this);
     interval_->setObjectName(QStringLiteral("watchInterval"));
+    intervalLabel->setBuddy(interval_);
     interval_->setRange(CWatchSettings::kMinIntervalSeconds, kMaxIntervalSeconds);
     interval_->setSuffix(tr(" s"));
     interval_->setValue(CWatchSettings::LoadInterval(configFile_));
@@ -53,8 +56,11 @@ CFleetView::CFleetView(std::string configFile, QWidget* parent)
     layout->addLayout(top);
 
     tabs_ = new QTabWidget(this);
+    tabs_->setAccessibleName(tr("Fleet"));
+    tabs_->tabBar()->setAccessibleName(tr("Fleet"));
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("fleetTable"));
+    table_->setAccessibleName(tr("Players of the fleet"));
     sorted_ = new QSortFilterProxyModel(this);
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(CFleetModel::SortRole);
@@ -68,6 +74,7 @@ CFleetView::CFleetView(std::string configFile, QWidget* parent)
     tabs_->addTab(table_, tr("Players"));
     history_ = new QPlainTextEdit(this);
     history_->setObjectName(QStringLiteral("watchHistory"));
+    history_->setAccessibleName(tr("History"));
     history_->setReadOnly(true);
     history_->setLineWrapMode(QPlainTextEdit::NoWrap);
     tabs_->addTab(history_, tr("History"));

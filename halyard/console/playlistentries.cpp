@@ -76,15 +76,21 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     video->addWidget(duration_, 0, 3);
     durationUnit_ = Caption(tr("Sec"));
     video->addWidget(durationUnit_, 0, 4);
-    video->addWidget(Caption(tr("Repeat:")), 1, 0);
+    // Each field's caption is its buddy: a screen reader names the field by it.
+    QLabel* videoRepeatCaption = Caption(tr("Repeat:"));
+    video->addWidget(videoRepeatCaption, 1, 0);
     videoRepeat_ = numberField(ctrl::VideoRepeat, "videoRepeat");
+    videoRepeatCaption->setBuddy(videoRepeat_);
     video->addWidget(videoRepeat_, 1, 1);
-    video->addWidget(corvane::MakeNumbered<QLabel>(ctrl::VolumeLabel, "volumeLabel", tr("volume")),
-                     1, 2);
+    auto* volumeLabel =
+        corvane::MakeNumbered<QLabel>(ctrl::VolumeLabel, "volumeLabel", tr("volume"));
+    video->addWidget(volumeLabel, 1, 2);
     volume_ = numberField(ctrl::Volume, "volume");
+    volumeLabel->setBuddy(volume_);
     video->addWidget(volume_, 1, 3);
     auto* slider =
         corvane::MakeNumbered<corvane::CLLSliderCtrl>(ctrl::VolumeSlider, "volumeSlider");
+    slider->setAccessibleName(tr("Volume"));
     slider->setRange(0, 100);
     slider_ = slider;
     video->addWidget(slider_, 1, 4);
@@ -98,13 +104,16 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     pictureGroup->setObjectName(QStringLiteral("pictureSettings"));
     auto* picture = new QGridLayout(pictureGroup);
     picture->setContentsMargins(0, 0, 0, 0);
-    picture->addWidget(
-        corvane::MakeNumbered<QLabel>(ctrl::TransitionLabel, "transitionLabel", tr("Transition")),
-        0, 0);
+    auto* transitionLabel =
+        corvane::MakeNumbered<QLabel>(ctrl::TransitionLabel, "transitionLabel", tr("Transition"));
+    picture->addWidget(transitionLabel, 0, 0);
     transition_ = corvane::MakeNumbered<QComboBox>(ctrl::Transition, "transition");
+    transitionLabel->setBuddy(transition_);
     picture->addWidget(transition_, 0, 1);
-    picture->addWidget(Caption(tr("Time")), 1, 0);
+    QLabel* timeCaption = Caption(tr("Time"));
+    picture->addWidget(timeCaption, 1, 0);
     time_ = numberField(ctrl::DisplayTime, "displayTime");
+    timeCaption->setBuddy(time_);
     picture->addWidget(time_, 1, 1);
     picture->addWidget(Caption(tr("Sec")), 1, 2);
 
@@ -112,17 +121,22 @@ PlayListEntries::PlayListEntries(QWidget* parent) : QWidget(parent)
     messageGroup->setObjectName(QStringLiteral("messageSettings"));
     auto* message = new QGridLayout(messageGroup);
     message->setContentsMargins(0, 0, 0, 0);
-    message->addWidget(
-        corvane::MakeNumbered<QLabel>(ctrl::WriteFromLabel, "writeFromLabel", tr("Write From")), 0,
-        0);
+    auto* writeFromLabel =
+        corvane::MakeNumbered<QLabel>(ctrl::WriteFromLabel, "writeFromLabel", tr("Write From"));
+    message->addWidget(writeFromLabel, 0, 0);
     writeFrom_ = corvane::MakeNumbered<QComboBox>(ctrl::WriteFrom, "writeFrom");
+    writeFromLabel->setBuddy(writeFrom_);
     message->addWidget(writeFrom_, 0, 1);
-    message->addWidget(Caption(tr("Speed")), 1, 0);
+    QLabel* speedCaption = Caption(tr("Speed"));
+    message->addWidget(speedCaption, 1, 0);
     speed_ = corvane::MakeNumbered<QComboBox>(ctrl::Speed, "speed");
+    speedCaption->setBuddy(speed_);
     message->addWidget(speed_, 1, 1);
     message->addWidget(Caption(tr("(0~10)")), 1, 2);
-    message->addWidget(Caption(tr("Repeat:")), 0, 2);
+    QLabel* messageRepeatCaption = Caption(tr("Repeat:"));
+    message->addWidget(messageRepeatCaption, 0, 2);
     messageRepeat_ = numberField(ctrl::MessageRepeat, "messageRepeat");
+    messageRepeatCaption->setBuddy(messageRepeat_);
     message->addWidget(messageRepeat_, 0, 3);
 
     groups_ = {videoGroup, pictureGroup, messageGroup};

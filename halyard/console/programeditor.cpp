@@ -104,6 +104,7 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     slotTabs_ = corvane::MakeNumbered<QTabBar>(ctrl::SlotTabs, "slotTabs");
     slotTabs_->setDrawBase(false);
+    slotTabs_->setAccessibleName(tr("Slot kind"));
     row->addWidget(slotTabs_);
     row->addStretch(1);
     auto* events = corvane::MakeNumbered<OpeningComboBox>(ctrl::EventList, "eventList");
@@ -118,6 +119,7 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     eventBox_ = events;
     eventBox_->setMinimumWidth(160);
     idle(eventBox_, tr("The events of the program"));
+    eventBox_->setAccessibleName(tr("Events of the program"));
     row->addWidget(eventBox_);
     const struct
     {
@@ -145,6 +147,7 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     modeBox_ = corvane::MakeNumbered<QComboBox>(ctrl::ModeBox, "modeBox");
     modeBox_->addItems(CConsoleModel::ModeItems());
     modeBox_->setToolTip(tr("Update the players' programs or send them instant messages"));
+    modeBox_->setAccessibleName(tr("Mode"));
     row->addWidget(modeBox_);
     // The bar keeps its height while its controls come and go.
     modeBox_->ensurePolished();
@@ -159,9 +162,11 @@ ProgramEditor::ProgramEditor(tessel::CConsoleConfig& config, QWidget* parent)
     timeline_ = new CSchedule;
     timeline_->setMinimumHeight(44);
     timeline_->setToolTip(idleTimelineTip());
+    timeline_->setAccessibleName(tr("Schedule timeline"));
     layout->addWidget(timeline_, 1);
     weekly_ = new CDspWeekly;
     weekly_->setProperty("ctrlId", ctrl::Weekly);
+    weekly_->setAccessibleName(tr("Weekly days"));
     weekly_->setFixedHeight(26);
     weekly_->setEnabled(false);
     layout->addWidget(weekly_);
@@ -203,9 +208,10 @@ QWidget* ProgramEditor::BuildLists()
         int id;
         const char* name;
         QString title;
-    } kinds[] = {{ctrl::VideoList, "videoList", tr("Video")},
-                 {ctrl::PictureList, "pictureList", tr("Pictures")},
-                 {ctrl::MessageList, "messageList", tr("Messages")}};
+        QString accessibleName;
+    } kinds[] = {{ctrl::VideoList, "videoList", tr("Video"), tr("Video play-list")},
+                 {ctrl::PictureList, "pictureList", tr("Pictures"), tr("Picture play-list")},
+                 {ctrl::MessageList, "messageList", tr("Messages"), tr("Message play-list")}};
     int column = 0;
     for (const auto& kind : kinds) {
         // A list and its caption come and go together.
@@ -221,6 +227,9 @@ QWidget* ProgramEditor::BuildLists()
         boxLayout->addWidget(title);
         auto* list = corvane::MakeNumbered<QListWidget>(kind.id, kind.name);
         idle(list, tr("Drop media from the library here to play it in the selected slot"));
+        // An item view tells a screen reader only its own name and description.
+        list->setAccessibleName(kind.accessibleName);
+        list->setAccessibleDescription(list->toolTip());
         boxLayout->addWidget(list, 1);
         grid->addWidget(box, 0, column);
         grid->setColumnStretch(column, 1);

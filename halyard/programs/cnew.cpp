@@ -92,6 +92,8 @@ CNew::CNew(std::string root, int mode, OpenProgramState& state, LayoutTable layo
         auto* radio = new QRadioButton(group);
         radio->setObjectName(QStringLiteral("layout%1").arg(i));
         radio->setToolTip(form_.Layouts().Name(i));
+        // The radio shows no text, only the picture beside it.
+        radio->setAccessibleName(tr("Layout %1").arg(i + 1));
         radio->move(x, y + kPictureHeight / 2 - 8);
         auto* picture = new QLabel(group);
         picture->setObjectName(QStringLiteral("layoutPicture%1").arg(i));

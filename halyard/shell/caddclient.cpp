@@ -76,7 +76,8 @@ CAddClient::CAddClient(QWidget* parent) : QDialog(parent)
     portEdit->addWidget(port_);
     portEdit->addWidget(new QLabel(tr("(2000~65535)")));
     portEdit->addWidget(netConfig);
-    clientForm->addRow(tr("Socket Port:"), portEdit);
+    // The caption stands beside a row of widgets: tied to the field itself.
+    clientForm->addRow(corvane::LabelFor(tr("Socket Port:"), port_), portEdit);
 
     alias_ = corvane::MakeNumbered<QLineEdit>(1028, "alias");
     location_ = corvane::MakeNumbered<QLineEdit>(1129, "location");

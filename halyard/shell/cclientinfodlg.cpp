@@ -58,6 +58,8 @@ CClientInfoDlg::CClientInfoDlg(std::string root, std::string group, std::string 
     radioRow->addWidget(forwardingPort_);
     networkLayout->addLayout(radioRow);
     auto* portRow = new QHBoxLayout;
+    // The box's title names the whole box, not the field.
+    port_->setAccessibleName(tr("Socket Port"));
     portRow->addWidget(port_);
     portRow->addWidget(new QLabel(tr("(2000~65535)")));
     networkLayout->addLayout(portRow);

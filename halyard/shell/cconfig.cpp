@@ -50,13 +50,14 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
 
     m_root = corvane::Numbered(new QLineEdit, 1093, "rootDir");
     auto* browse = corvane::NumberedButton(1094, "browseRoot", QStringLiteral(".."));
+    browse->setAccessibleName(tr("Browse"));
     m_port = corvane::Numbered(new QLineEdit, 1041, "webPort");
     auto* rootBox = new QGroupBox(tr("Root/Web Port"));
     auto* rootGrid = new QGridLayout(rootBox);
-    rootGrid->addWidget(new QLabel(tr("Root Directory : ")), 0, 0);
+    rootGrid->addWidget(corvane::LabelFor(tr("Root Directory : "), m_root), 0, 0);
     rootGrid->addWidget(m_root, 0, 1);
     rootGrid->addWidget(browse, 0, 2);
-    rootGrid->addWidget(new QLabel(tr("Web Port : ")), 1, 0);
+    rootGrid->addWidget(corvane::LabelFor(tr("Web Port : "), m_port), 1, 0);
     rootGrid->addWidget(m_port, 1, 1);
     rootGrid->addWidget(new QLabel(tr("(2000~65535)")), 1, 2);
     rootGrid->addWidget(note(tr("Vexo uses this port for communication with server and clients. "
@@ -75,7 +76,7 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
     auto* setKey = corvane::NumberedButton(1116, "setKey", tr("Set"));
     auto* keyBox = new QGroupBox(tr("Communication Security"));
     auto* keyRow = new QHBoxLayout(keyBox);
-    keyRow->addWidget(new QLabel(tr("Security Key")));
+    keyRow->addWidget(corvane::LabelFor(tr("Security Key"), m_key));
     keyRow->addWidget(m_key, 1);
     keyRow->addWidget(setKey);
 
@@ -104,12 +105,13 @@ CConfig::CConfig(tessel::CConsoleConfig& config, Hooks hooks, QWidget* parent)
     for (const std::string& address : tessel::CConsoleConfig::LocalIpv4Addresses()) {
         m_address->addItem(qs(address));
     }
-    auto* server = new QGroupBox(this);
+    // Parented by the layout, after the root box: Tab goes as the boxes stand.
+    auto* server = new QGroupBox;
     server->setObjectName(QStringLiteral("serverAddressGroup"));
     auto* serverGrid = new QGridLayout(server);
     serverGrid->addWidget(m_default, 0, 0);
     serverGrid->addWidget(m_advanced, 0, 1);
-    serverGrid->addWidget(new QLabel(tr("Http Server IP")), 1, 0);
+    serverGrid->addWidget(corvane::LabelFor(tr("Http Server IP"), m_address), 1, 0);
     serverGrid->addWidget(m_address, 1, 1);
     serverGrid->setColumnStretch(1, 1);
 

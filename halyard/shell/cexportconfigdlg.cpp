@@ -100,6 +100,10 @@ CExportConfigDlg::CExportConfigDlg(QWidget* parent) : QDialog(parent)
     m_zoneMinutes = corvane::Numbered(new QComboBox, 9087, "zoneMinutes");
     m_zoneMinutes->addItems(
         {QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("45")});
+    // The row's caption stands beside the three boxes, not one of them.
+    m_zoneSign->setAccessibleName(tr("Time Zone"));
+    m_zoneHours->setAccessibleName(tr("Time Zone hours"));
+    m_zoneMinutes->setAccessibleName(tr("Time Zone minutes"));
     auto* zone = new QHBoxLayout;
     zone->addWidget(m_zoneSign);
     zone->addWidget(m_zoneHours);
@@ -109,11 +113,15 @@ CExportConfigDlg::CExportConfigDlg(QWidget* parent) : QDialog(parent)
     auto* securityRow = new QHBoxLayout(security);
     m_security = corvane::Numbered(new QCheckBox(tr("Enable")), 1140, "securityEnable");
     m_securityKey = edit(1001, "securityKey", defaults.securityKey, true);
+    m_securityKey->setAccessibleName(tr("Security Key"));
     securityRow->addWidget(m_security);
     securityRow->addWidget(m_securityKey, 1);
 
     m_savingPath = edit(1028, "savingPath", withSlash(QDir::homePath()).toStdString());
     auto* browse = corvane::Numbered(new QPushButton(QStringLiteral(",,")), 1008, "browse");
+    // The path's caption stands beside a row of widgets; the button's text is no word.
+    m_savingPath->setAccessibleName(tr("Saving Path"));
+    browse->setAccessibleName(tr("Browse"));
     auto* save = corvane::Numbered(new QPushButton(tr("Save Config to Local Drive")), 9053, "save");
     auto* exitButton = corvane::Numbered(new QPushButton(tr("Exit")), 9055, "exit");
     for (QPushButton* button : {browse, save, exitButton}) {

@@ -331,6 +331,10 @@
         <source>Total</source>
         <translation>合計</translation>
     </message>
+    <message>
+        <source>Players of the group</source>
+        <translation>グループのプレーヤー</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CDspTransferDlg</name>
@@ -564,6 +568,10 @@ Replace it?</source>
         <source>Chart...</source>
         <translation>グラフ...</translation>
     </message>
+    <message>
+        <source>Reserve Day</source>
+        <translation>保存日数</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
@@ -709,6 +717,18 @@ Replace it?</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>Time zone hours</source>
+        <translation>タイムゾーン（時間）</translation>
+    </message>
+    <message>
+        <source>Time zone minutes</source>
+        <translation>タイムゾーン（分）</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1183,10 @@ or the function may not be supported!!</source>
         <source>The Socket Port input value is out of range!</source>
         <translation>ソケットポートの値が範囲外です。</translation>
     </message>
+    <message>
+        <source>Socket Port</source>
+        <translation>ソケットポート</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CClientPanel</name>
@@ -1293,6 +1317,14 @@ or the function may not be supported!!</source>
     <message>
         <source>Watch every player of every group and show the fleet view</source>
         <translation>全グループの全プレーヤーを監視し、フリートビューを表示します</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Clients of the group</source>
+        <translation>グループのクライアント</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1477,10 @@ or the function may not be supported!!</source>
         <source>Vexo</source>
         <translation>Vexo</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CConsoleDlg</name>
@@ -1575,6 +1611,14 @@ or the function may not be supported!!</source>
     <message>
         <source>Get clients status</source>
         <translation>クライアントの状態を取得します</translation>
+    </message>
+    <message>
+        <source>File server log</source>
+        <translation>ファイルサーバーのログ</translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <translation>操作なし</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1821,18 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>Information</source>
         <translation>情報</translation>
     </message>
+    <message>
+        <source>Time Zone hours</source>
+        <translation>タイムゾーン（時間）</translation>
+    </message>
+    <message>
+        <source>Time Zone minutes</source>
+        <translation>タイムゾーン（分）</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CFleetModel</name>
@@ -1874,6 +1930,14 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     <message>
         <source>%1 players down, %2 back</source>
         <translation>%1 台停止、%2 台復帰</translation>
+    </message>
+    <message>
+        <source>Fleet</source>
+        <translation>フリート</translation>
+    </message>
+    <message>
+        <source>Players of the fleet</source>
+        <translation>フリートのプレーヤー</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2073,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>Height</source>
         <translation>高さ</translation>
     </message>
+    <message>
+        <source>Media library</source>
+        <translation>メディアライブラリ</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CMsgEditorDlg</name>
@@ -2094,6 +2162,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     <message>
         <source>Line %1 of newProCon.ini has fewer than 15 fields; the layouts from it on are not offered.</source>
         <translation>newProCon.ini の %1 行目はフィールドが 15 個未満のため、この行以降のレイアウトは選択できません。</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <translation>レイアウト %1</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2431,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
 </context>
 <context>
     <name>halyard::PlayListEntryModel</name>
@@ -2507,6 +2583,38 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     <message>
         <source>&quot;%1&quot; is not a program name: only letters, digits and _, 2 to 30 of them.</source>
         <translation>「%1」はプログラム名ではありません。英数字と _ のみ、2～30 文字です。</translation>
+    </message>
+    <message>
+        <source>Slot kind</source>
+        <translation>スロットの種類</translation>
+    </message>
+    <message>
+        <source>Events of the program</source>
+        <translation>プログラムのイベント</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Schedule timeline</source>
+        <translation>スケジュールのタイムライン</translation>
+    </message>
+    <message>
+        <source>Weekly days</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Video play-list</source>
+        <translation>ビデオのプレイリスト</translation>
+    </message>
+    <message>
+        <source>Picture play-list</source>
+        <translation>画像のプレイリスト</translation>
+    </message>
+    <message>
+        <source>Message play-list</source>
+        <translation>メッセージのプレイリスト</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2820,10 @@ setkey がコンソールフォルダーにもインストール済みデータ�
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>RS232 indexes</source>
+        <translation>RS232 インデックス</translation>
     </message>
 </context>
 </TS>

@@ -331,6 +331,10 @@
         <source>Total</source>
         <translation>总计</translation>
     </message>
+    <message>
+        <source>Players of the group</source>
+        <translation>组的播放器</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CDspTransferDlg</name>
@@ -564,6 +568,10 @@ Replace it?</source>
         <source>Chart...</source>
         <translation>图表...</translation>
     </message>
+    <message>
+        <source>Reserve Day</source>
+        <translation>保留天数</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
@@ -709,6 +717,18 @@ Replace it?</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>Time zone hours</source>
+        <translation>时区（小时）</translation>
+    </message>
+    <message>
+        <source>Time zone minutes</source>
+        <translation>时区（分钟）</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1183,10 @@ or the function may not be supported!!</source>
         <source>The Socket Port input value is out of range!</source>
         <translation>通信端口的输入值超出范围！</translation>
     </message>
+    <message>
+        <source>Socket Port</source>
+        <translation>通信端口</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CClientPanel</name>
@@ -1293,6 +1317,14 @@ or the function may not be supported!!</source>
     <message>
         <source>Watch every player of every group and show the fleet view</source>
         <translation>监视所有组的所有播放器并显示设备总览</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Clients of the group</source>
+        <translation>组的客户端</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1477,10 @@ or the function may not be supported!!</source>
         <source>Vexo</source>
         <translation>Vexo</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CConsoleDlg</name>
@@ -1575,6 +1611,14 @@ or the function may not be supported!!</source>
     <message>
         <source>Get clients status</source>
         <translation>获取播放器状态</translation>
+    </message>
+    <message>
+        <source>File server log</source>
+        <translation>文件服务器日志</translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <translation>无操作</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1821,18 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Information</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Time Zone hours</source>
+        <translation>时区（小时）</translation>
+    </message>
+    <message>
+        <source>Time Zone minutes</source>
+        <translation>时区（分钟）</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CFleetModel</name>
@@ -1874,6 +1930,14 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>%1 players down, %2 back</source>
         <translation>%1 个播放器离线，%2 个恢复</translation>
+    </message>
+    <message>
+        <source>Fleet</source>
+        <translation>播放器群</translation>
+    </message>
+    <message>
+        <source>Players of the fleet</source>
+        <translation>所有播放器</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2073,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Height</source>
         <translation>高度</translation>
     </message>
+    <message>
+        <source>Media library</source>
+        <translation>媒体库</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CMsgEditorDlg</name>
@@ -2094,6 +2162,10 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>Line %1 of newProCon.ini has fewer than 15 fields; the layouts from it on are not offered.</source>
         <translation>newProCon.ini 第 %1 行的字段少于 15 个；从该行起的布局将不可选。</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <translation>布局 %1</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2431,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
 </context>
 <context>
     <name>halyard::PlayListEntryModel</name>
@@ -2507,6 +2583,38 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>&quot;%1&quot; is not a program name: only letters, digits and _, 2 to 30 of them.</source>
         <translation>“%1”不是程序名：只能使用字母、数字和 _，共 2 到 30 个。</translation>
+    </message>
+    <message>
+        <source>Slot kind</source>
+        <translation>时段类型</translation>
+    </message>
+    <message>
+        <source>Events of the program</source>
+        <translation>节目的事件</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Schedule timeline</source>
+        <translation>日程时间轴</translation>
+    </message>
+    <message>
+        <source>Weekly days</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Video play-list</source>
+        <translation>视频播放列表</translation>
+    </message>
+    <message>
+        <source>Picture play-list</source>
+        <translation>图片播放列表</translation>
+    </message>
+    <message>
+        <source>Message play-list</source>
+        <translation>消息播放列表</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2820,10 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>RS232 indexes</source>
+        <translation>RS232 索引</translation>
     </message>
 </context>
 </TS>

@@ -331,6 +331,10 @@
         <source>Total</source>
         <translation>總計</translation>
     </message>
+    <message>
+        <source>Players of the group</source>
+        <translation>群組的播放器</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CDspTransferDlg</name>
@@ -564,6 +568,10 @@ Replace it?</source>
         <source>Chart...</source>
         <translation>圖表...</translation>
     </message>
+    <message>
+        <source>Reserve Day</source>
+        <translation>保留天數</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CNetConfig</name>
@@ -709,6 +717,18 @@ Replace it?</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>時區</translation>
+    </message>
+    <message>
+        <source>Time zone hours</source>
+        <translation>時區（小時）</translation>
+    </message>
+    <message>
+        <source>Time zone minutes</source>
+        <translation>時區（分鐘）</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1183,10 @@ or the function may not be supported!!</source>
         <source>The Socket Port input value is out of range!</source>
         <translation>輸入的 Socket 連接埠超出範圍！</translation>
     </message>
+    <message>
+        <source>Socket Port</source>
+        <translation>Socket 連接埠</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CClientPanel</name>
@@ -1293,6 +1317,14 @@ or the function may not be supported!!</source>
     <message>
         <source>Watch every player of every group and show the fleet view</source>
         <translation>監視所有群組的所有播放器並顯示裝置總覽</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>群組</translation>
+    </message>
+    <message>
+        <source>Clients of the group</source>
+        <translation>群組的用戶端</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1477,10 @@ or the function may not be supported!!</source>
         <source>Vexo</source>
         <translation>Vexo</translation>
     </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CConsoleDlg</name>
@@ -1575,6 +1611,14 @@ or the function may not be supported!!</source>
     <message>
         <source>Get clients status</source>
         <translation>取得播放器狀態</translation>
+    </message>
+    <message>
+        <source>File server log</source>
+        <translation>檔案伺服器日誌</translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <translation>無操作</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1821,18 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Information</source>
         <translation>資訊</translation>
     </message>
+    <message>
+        <source>Time Zone hours</source>
+        <translation>時區（小時）</translation>
+    </message>
+    <message>
+        <source>Time Zone minutes</source>
+        <translation>時區（分鐘）</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CFleetModel</name>
@@ -1874,6 +1930,14 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>%1 players down, %2 back</source>
         <translation>%1 個播放器離線，%2 個恢復</translation>
+    </message>
+    <message>
+        <source>Fleet</source>
+        <translation>播放器群</translation>
+    </message>
+    <message>
+        <source>Players of the fleet</source>
+        <translation>所有播放器</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2073,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>Height</source>
         <translation>高度</translation>
     </message>
+    <message>
+        <source>Media library</source>
+        <translation>媒體庫</translation>
+    </message>
 </context>
 <context>
     <name>halyard::CMsgEditorDlg</name>
@@ -2094,6 +2162,10 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>Line %1 of newProCon.ini has fewer than 15 fields; the layouts from it on are not offered.</source>
         <translation>newProCon.ini 第 %1 行的欄位少於 15 個；從該行起的版面配置將不會列出。</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <translation>版面 %1</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2431,10 @@ setkey was not found in the console folder or the installed data folder: copy th
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
 </context>
 <context>
     <name>halyard::PlayListEntryModel</name>
@@ -2507,6 +2583,38 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>&quot;%1&quot; is not a program name: only letters, digits and _, 2 to 30 of them.</source>
         <translation>「%1」不是程式名稱：只能使用字母、數字和 _，共 2 到 30 個。</translation>
+    </message>
+    <message>
+        <source>Slot kind</source>
+        <translation>時段類型</translation>
+    </message>
+    <message>
+        <source>Events of the program</source>
+        <translation>節目的事件</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Schedule timeline</source>
+        <translation>排程時間軸</translation>
+    </message>
+    <message>
+        <source>Weekly days</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Video play-list</source>
+        <translation>影片播放清單</translation>
+    </message>
+    <message>
+        <source>Picture play-list</source>
+        <translation>圖片播放清單</translation>
+    </message>
+    <message>
+        <source>Message play-list</source>
+        <translation>訊息播放清單</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2820,10 @@ setkey was not found in the console folder or the installed data folder: copy th
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>RS232 indexes</source>
+        <translation>RS232 索引</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,8 @@ CAddIndexDlg::CAddIndexDlg(CRS232IndexCtrl& list, bool addMode, QWidget* parent)
     fileRow->addWidget(m_file);
     fileRow->addWidget(browse);
     form->addRow(tr("File"), fileRow);
+    // The caption stands beside a row of widgets, not the field alone.
+    m_file->setAccessibleName(tr("File"));
     auto* placementRow = new QHBoxLayout;
     placementRow->addWidget(m_simple);
     placementRow->addWidget(m_custom);
@@ -72,6 +74,11 @@ CAddIndexDlg::CAddIndexDlg(CRS232IndexCtrl& list, bool addMode, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+
+    // Tab as the rows stand: X before Y, Browse beside the file.
+    setTabOrder(m_x, m_y);
+    setTabOrder(m_file, browse);
+    submit->setDefault(true);
 
     m_index->setEnabled(addMode);
     m_file->setEnabled(addMode);

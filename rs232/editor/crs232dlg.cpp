@@ -37,6 +37,7 @@ CRS232Dlg::CRS232Dlg(CRS232IndexCtrl& list, QWidget* parent)
     auto* exit = Numbered(new QPushButton(tr("Exit"), this), 1, "exit");
     m_rows = Numbered(new QTreeWidget(this), 2222, "indexList");
     m_rows->setRootIsDecorated(false);
+    m_rows->setAccessibleName(tr("RS232 indexes"));
     m_rows->setHeaderLabels(
         {tr("Index"), tr("File"), tr("X"), tr("Y"), tr("W"), tr("H"), tr("Alpha")});
     const int widths[] = {50, 120, 30, 30, 30, 30, 50};
@@ -67,6 +68,13 @@ CRS232Dlg::CRS232Dlg(CRS232IndexCtrl& list, QWidget* parent)
 
     m_baudRate->setEnabled(false);
     m_clientId->setEnabled(false);
+    // Tab as the window stands: the index list between the player's buttons
+    // and the list's own.
+    setTabOrder(set, m_rows);
+    // Connect, Get and Set talk to the player: Enter presses none of them.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+    }
 
     connect(m_connect, &QPushButton::clicked, this, &CRS232Dlg::toggleConnection);
     connect(get, &QPushButton::clicked, this, &CRS232Dlg::getSettings);

@@ -28,6 +28,7 @@ void Build(D* dialog, QLineEdit* name, QComboBox* repeat, const QString& repeatL
         repeat->addItems(repeatItems);
         repeat->setCurrentIndex(-1);
         auto* label = new QLabel(repeatLabel);
+        label->setBuddy(repeat);
         form->addRow(label, repeat);
         label->hide();
         repeat->hide();
