@@ -44,6 +44,8 @@ CExAddText::CExAddText(const QString& text, const QString& outputPath, QWidget* 
     auto* font = button(9001, "setFont", tr("Set Font"));
     auto* background = button(9008, "setBgColor", tr("Set BgColor"));
     auto* ok = button(9003, "ok", tr("Ok"));
+    // Enter takes the picture as shown, as in every other dialog.
+    ok->setDefault(true);
     grid->addWidget(font, 1, 0);
     grid->addWidget(background, 1, 1);
     grid->addWidget(ok, 1, 2);

@@ -255,7 +255,8 @@ const char* ExpectedDefault(const std::string& window)
                                                                 {"CConfig", "ok"},
                                                                 {"CAddClient", "ok"},
                                                                 {"CClientInfoDlg", "edit"},
-                                                                {"CAddIndexDlg", "submit"}};
+                                                                {"CAddIndexDlg", "submit"},
+                                                                {"CExAddText", "ok"}};
     const auto found = defaults.find(window);
     return found == defaults.end() ? nullptr : found->second;
 }
