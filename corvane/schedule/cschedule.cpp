@@ -6,17 +6,21 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 CSchedule::CSchedule(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("timeline"));
     setProperty("ctrlId", 1059);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it too: the arrow keys move between the slots.
+    setFocusPolicy(Qt::StrongFocus);
     setEnabled(false);
     ScheduleModel::Hooks hooks;
     hooks.repaint = [this] { update(); };
@@ -171,8 +175,12 @@ void CSchedule::contextMenuEvent(QContextMenuEvent* event)
     if (!model_.isOpened()) {
         return;
     }
-    std::unique_ptr<QMenu> menu = ContextMenuAt(event->pos());
-    menu->exec(event->globalPos());
+    // From the keyboard (the Menu key), the menu opens at the selected slot.
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard && model_.nSelected >= 0
+                          ? pointOf(model_.nSelected)
+                          : event->pos();
+    std::unique_ptr<QMenu> menu = ContextMenuAt(at);
+    menu->exec(mapToGlobal(at));
 }
 
 void CSchedule::paintEvent(QPaintEvent* /*event*/)
@@ -271,11 +279,64 @@ void CSchedule::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const QPoint at = event->position().toPoint();
-    model_.CheckSelected(at.x(), at.y());
+    selectAt(event->position().toPoint());
+}
+
+void CSchedule::selectAt(const QPoint& point)
+{
+    model_.CheckSelected(point.x(), point.y());
     update();
     model_.OutLists(model_.nSelected, -1, false);
     emit clicked();
+}
+
+QPoint CSchedule::pointOf(int index) const
+{
+    const CSchSlot* slot = index >= 0 ? model_.GetSlot(index) : nullptr;
+    if (slot == nullptr || slot->rcSlot.IsEmpty()) {
+        return QPoint(-1, -1); // on no slot: the default one
+    }
+    return QPoint((slot->rcSlot.left + slot->rcSlot.right) / 2,
+                  (slot->rcSlot.top + slot->rcSlot.bottom) / 2);
+}
+
+void CSchedule::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool menu =
+        key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!model_.isOpened() || (!menu && key != Qt::Key_Left && key != Qt::Key_Right &&
+                               key != Qt::Key_Home && key != Qt::Key_End)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (menu) {
+        const QPoint at = model_.nSelected >= 0 ? pointOf(model_.nSelected) : QPoint(2, 2);
+        std::unique_ptr<QMenu> popup = ContextMenuAt(at);
+        popup->exec(mapToGlobal(at));
+        return;
+    }
+    // The default slot first, then the time slots in the order of the day.
+    std::vector<int> order{-1};
+    for (int i = 0; i < model_.GetSlotCount(); ++i) {
+        if (!model_.GetSlot(i)->rcSlot.IsEmpty()) {
+            order.push_back(i);
+        }
+    }
+    std::sort(order.begin() + 1, order.end(), [this](int a, int b) {
+        return model_.GetSlot(a)->tmStart < model_.GetSlot(b)->tmStart;
+    });
+    const auto current = std::find(order.begin(), order.end(), model_.nSelected);
+    std::ptrdiff_t at = current == order.end() ? 0 : current - order.begin();
+    const auto last = static_cast<std::ptrdiff_t>(order.size()) - 1;
+    if (key == Qt::Key_Left) {
+        at = std::max<std::ptrdiff_t>(at - 1, 0);
+    } else if (key == Qt::Key_Right) {
+        at = std::min(at + 1, last);
+    } else {
+        at = key == Qt::Key_Home ? 0 : last;
+    }
+    selectAt(pointOf(order[static_cast<std::size_t>(at)]));
 }
 
 void CSchedule::focusOutEvent(QFocusEvent* event)

@@ -69,12 +69,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The slot drawn at the point, or -1.
     int slotAt(const QPoint& point) const;
+    // Selects what lies at the point (a slot, or the default slot) as a click does.
+    void selectAt(const QPoint& point);
+    // Where the keyboard selects slot index (-1: the default slot).
+    QPoint pointOf(int index) const;
     void drawLabel(QPainter& painter, const CSchSlot& slot, const QRect& box);
     void showList(int list, const std::vector<std::string>& items, int current);
     void tell(int stringId);

@@ -7,12 +7,14 @@
 #include "testsupport/dialogoperator.h"
 #include "testsupport/scriptedprompts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -138,6 +140,57 @@ TEST_F(Timeline, SlotsAreLabelledWithTheirTimes)
     const QImage selected = timeline.grab().toImage();
     EXPECT_GT(Count(selected, wide, Qt::black) + Count(selected, wide, Qt::white), 20);
     EXPECT_EQ(Count(selected, QRect(8, 2, 100, 20), QColor(128, 0, 0)), 0);
+}
+
+// Without a mouse: the arrow keys go from the default slot through the time
+// slots in the order of the day, and the menu key opens the slot's menu.
+TEST_F(Timeline, TheKeyboardSelectsSlotsAndOpensTheirMenu)
+{
+    folder.write("prog/slist", "default movie_list=list_video message1_list=list_txt "
+                               "image1_list=list_pic instmsg_list=list_im\r\n"
+                               "timeslot st=08:00:00 et=12:00:00 pl=2\r\n"
+                               "timeslot st=06:30:45 et=07:59:59 pl=2\r\n");
+    folder.write("prog/video080000", "video f=01b.mpg\r\n");
+    timeline.InitSchedule(folder.path().string(), "prog", &video, &picture, &message);
+    timeline.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&timeline));
+    EXPECT_EQ(timeline.focusPolicy(), Qt::StrongFocus);
+    ASSERT_EQ(timeline.Model().GetSlot(0)->tmStart, At(8, 0, 0));
+
+    QSignalSpy clicked(&timeline, &CSchedule::clicked);
+    const struct
+    {
+        Qt::Key key;
+        int selected;
+        const char* videoItem;
+    } steps[] = {
+        {Qt::Key_Right, 1, "01a.mpg"}, // 06:30:45 comes first in the day
+        {Qt::Key_Right, 0, "01b.mpg"}, {Qt::Key_Right, 0, "01b.mpg"}, // the last stays
+        {Qt::Key_Left, 1, "01a.mpg"},  {Qt::Key_Home, -1, nullptr},   {Qt::Key_End, 0, "01b.mpg"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(&timeline, step.key);
+        EXPECT_EQ(timeline.Model().nSelected, step.selected) << step.key;
+        EXPECT_EQ(timeline.Model().bDefaultMarked, step.selected < 0);
+        if (step.videoItem != nullptr) {
+            ASSERT_EQ(video.count(), 1);
+            EXPECT_EQ(video.item(0)->text().toStdString(), step.videoItem);
+        } else {
+            EXPECT_EQ(video.count(), 0);
+        }
+    }
+    EXPECT_EQ(clicked.count(), 6);
+
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = Texts(*menu);
+            menu->close();
+        }
+    });
+    QTest::keyClick(&timeline, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(shown, (QStringList{"&Delete", "&Edit"}));
+    EXPECT_EQ(timeline.Model().nSelected, 0); // still the slot the menu is for
 }
 
 TEST_F(Timeline, AddThroughTheDialog)
