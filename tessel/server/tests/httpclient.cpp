@@ -7,15 +7,55 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 
 namespace servertest {
 
+namespace {
+
+bool bindsOnLoopback(std::uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// The lowest port the kernel hands out for outgoing connections and port 0.
+int ephemeralLow()
+{
+    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+    int low = 0;
+    return range >> low ? low : 32768;
+}
+
+} // namespace
+
 std::uint16_t FreePort()
 {
+    // Below the kernel's own range, so that no outgoing connection of a test
+    // running beside this one takes the port between this check and its use.
+    const int high = std::min(ephemeralLow(), 65536) - 1;
+    const int low = 20000;
+    if (high > low + 1000) {
+        static std::mt19937 random(std::random_device{}());
+        std::uniform_int_distribution<int> pick(low, high);
+        for (int attempt = 0; attempt < 64; ++attempt) {
+            const auto port = static_cast<std::uint16_t>(pick(random));
+            if (bindsOnLoopback(port)) {
+                return port;
+            }
+        }
+    }
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
