@@ -59,7 +59,7 @@ TEST(ThumbnailCache, NamesFollowTheSharedCacheRules)
               QStringLiteral("file:///home/jens/photos/me.png"));
     EXPECT_EQ(ThumbnailCache::UriOf(QStringLiteral("/m/a b/ü#.mpg")),
               QStringLiteral("file:///m/a%20b/%C3%BC%23.mpg"));
-    // The example of the thumbnail specification.
+    // The example freedesktop.org gives for its shared thumbnail cache.
     EXPECT_EQ(ThumbnailCache::NameOf(QStringLiteral("/home/jens/photos/me.png")),
               QStringLiteral("c6ee772d9e49320e97ec29a7eb5b1697"));
     const ThumbnailCache cache(QStringLiteral("/c/thumbnails"));
