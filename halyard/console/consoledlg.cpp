@@ -12,6 +12,7 @@
 #include "halyard/console/areacycler.h"
 #include "halyard/console/clientpanel.h"
 #include "halyard/console/cmedialist.h"
+#include "halyard/console/commandglyph.h"
 #include "halyard/console/consolecontrols.h"
 #include "halyard/console/consolekeyfilter.h"
 #include "halyard/console/controlids.h"
@@ -39,7 +40,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -66,81 +66,7 @@ void pending(QWidget* widget, const QString& tooltip)
     widget->setToolTip(tooltip);
 }
 
-const QColor kText(0x1f, 0x29, 0x37);
 const QColor kQuit(0xb4, 0x23, 0x18);
-
-enum class Glyph
-{
-    Plus,
-    Key,
-    Gear,
-    Disk,
-    Upload,
-    Power
-};
-
-// The small line drawings of the command bar.
-QPixmap glyph(Glyph kind, const QColor& colour)
-{
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(18, 18) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    switch (kind) {
-    case Glyph::Plus:
-        p.drawEllipse(QRectF(2, 2, 14, 14));
-        p.drawLine(QPointF(9, 5.5), QPointF(9, 12.5));
-        p.drawLine(QPointF(5.5, 9), QPointF(12.5, 9));
-        break;
-    case Glyph::Key:
-        p.drawEllipse(QRectF(2, 5, 7, 7));
-        p.drawLine(QPointF(9, 8.5), QPointF(16, 8.5));
-        p.drawLine(QPointF(13.5, 8.5), QPointF(13.5, 12));
-        p.drawLine(QPointF(16, 8.5), QPointF(16, 11));
-        break;
-    case Glyph::Gear:
-        p.drawEllipse(QRectF(5.5, 5.5, 7, 7));
-        for (int i = 0; i < 8; ++i) {
-            p.save();
-            p.translate(9, 9);
-            p.rotate(45.0 * i);
-            p.drawLine(QPointF(0, -5.5), QPointF(0, -7.5));
-            p.restore();
-        }
-        break;
-    case Glyph::Disk:
-        p.drawRoundedRect(QRectF(2.5, 2.5, 13, 13), 2, 2);
-        p.drawRect(QRectF(5.5, 2.5, 7, 4));
-        p.drawRect(QRectF(5, 10, 8, 5.5));
-        break;
-    case Glyph::Upload:
-        p.drawLine(QPointF(9, 3), QPointF(9, 12));
-        p.drawLine(QPointF(5, 7), QPointF(9, 3));
-        p.drawLine(QPointF(13, 7), QPointF(9, 3));
-        p.drawLine(QPointF(3, 15), QPointF(15, 15));
-        break;
-    case Glyph::Power:
-        p.drawArc(QRectF(3, 3.5, 12, 12), 120 * 16, 300 * 16);
-        p.drawLine(QPointF(9, 2), QPointF(9, 8.5));
-        break;
-    }
-    return pixmap;
-}
-
-corvane::CSkinButton* commandButton(int id, const char* name, const QString& text, Glyph kind,
-                                    const QColor& colour = kText)
-{
-    auto* button = SkinButton(id, name, text, Qt::white);
-    button->SetIconImages(glyph(kind, colour));
-    button->SetAlign(corvane::CSkinButton::ImageLeft);
-    button->SetImageMargins(10, 0);
-    button->setMinimumSize(118, 36);
-    return button;
-}
 
 QLabel* placeholder(const char* name, const QString& text)
 {
@@ -278,22 +204,24 @@ QWidget* CConsoleDlg::buildCommandBar()
     layout->addWidget(brand);
     layout->addSpacing(18);
 
-    auto* newGroup = commandButton(ctrl::NewGroup, "newGroup", tr("New group"), Glyph::Plus);
+    auto* newGroup =
+        CommandGlyph::Button(ctrl::NewGroup, "newGroup", tr("New group"), CommandGlyph::Plus);
     newGroup->setToolTip(tr("New group: create a group and its program"));
-    auto* password =
-        commandButton(ctrl::ChangePassword, "changePassword", tr("Password"), Glyph::Key);
+    auto* password = CommandGlyph::Button(ctrl::ChangePassword, "changePassword", tr("Password"),
+                                          CommandGlyph::Key);
     password->setToolTip(tr("Change the administrator password"));
-    auto* configuration =
-        commandButton(ctrl::Configuration, "configuration", tr("Configuration"), Glyph::Gear);
+    auto* configuration = CommandGlyph::Button(ctrl::Configuration, "configuration",
+                                               tr("Configuration"), CommandGlyph::Gear);
     configuration->setToolTip(
         tr("Configuration: web port, workspace folder and security key of the console"));
     connect(configuration, &QAbstractButton::clicked, this, [this] { onConfiguration(); });
-    auto* save = commandButton(ctrl::Save, "save", tr("Save"), Glyph::Disk);
+    auto* save = CommandGlyph::Button(ctrl::Save, "save", tr("Save"), CommandGlyph::Disk);
     pending(save, tr("Save the open program"));
     save->hide(); // shown while the open program has changes
-    auto* saveInactive = commandButton(ctrl::SaveInactive, "saveInactive", tr("Save"), Glyph::Disk);
+    auto* saveInactive =
+        CommandGlyph::Button(ctrl::SaveInactive, "saveInactive", tr("Save"), CommandGlyph::Disk);
     pending(saveInactive, tr("Save the open program"));
-    auto* update = commandButton(ctrl::Update, "update", tr("Update"), Glyph::Upload);
+    auto* update = CommandGlyph::Button(ctrl::Update, "update", tr("Update"), CommandGlyph::Upload);
     update->setToolTip(tr("Update: publish the open program to the players of its group"));
     connect(update, &QAbstractButton::clicked, this, [this] {
         UpdateCommand::Steps steps;
@@ -301,10 +229,10 @@ QWidget* CConsoleDlg::buildCommandBar()
         UpdateCommand::Run(*editor_, config_, steps);
     });
     update->hide(); // shown while a program is open
-    auto* updateInactive =
-        commandButton(ctrl::UpdateInactive, "updateInactive", tr("Update"), Glyph::Upload);
+    auto* updateInactive = CommandGlyph::Button(ctrl::UpdateInactive, "updateInactive",
+                                                tr("Update"), CommandGlyph::Upload);
     pending(updateInactive, tr("Update: publish the open program to the players of its group"));
-    auto* quit = commandButton(ctrl::Quit, "quit", tr("Quit"), Glyph::Power, kQuit);
+    auto* quit = CommandGlyph::Button(ctrl::Quit, "quit", tr("Quit"), CommandGlyph::Power, kQuit);
     quit->setToolTip(tr("Quit Vexodesk"));
     quit->SetColor(corvane::CSkinButton::ColorState::Out, Qt::white, kQuit);
     quit->SetColor(corvane::CSkinButton::ColorState::Focus, Qt::white, kQuit);

@@ -1,5 +1,7 @@
 #include "halyard/console/mediafacts.h"
 
+#include "halyard/console/mediarecord.h"
+
 #include "tessel/media/mediainspection.h"
 
 #include <QLocale>
@@ -21,12 +23,6 @@ struct Layout
 constexpr Layout kVideo{3, 4, -1, -1};
 constexpr Layout kPicture{5, 6, 3, 4};
 
-QString fileNameOf(const std::string& path)
-{
-    const std::size_t cut = path.find_last_of("/\\");
-    return QString::fromStdString(cut == std::string::npos ? path : path.substr(cut + 1));
-}
-
 qint64 numberOf(const std::string& text)
 {
     bool ok = false;
@@ -46,7 +42,7 @@ MediaFacts MediaFacts::FromRecord(MediaLibraryStore::Kind kind, const std::strin
         facts.storedName = QString::fromStdString(fields[1]);
     }
     if (fields.size() > layout.source) {
-        facts.originalName = fileNameOf(fields[layout.source]);
+        facts.originalName = QString::fromStdString(MediaRecord::SourceName(fields[layout.source]));
     }
     if (fields.size() > layout.size) {
         facts.bytes = numberOf(fields[layout.size]);

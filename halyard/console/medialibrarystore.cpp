@@ -3,7 +3,9 @@
 #include "corvane/controls/prompts.h"
 #include "corvane/publish/excheckmediadb.h"
 #include "corvane/publish/exdelmedia.h"
+#include "halyard/console/medialibraryleftovers.h"
 #include "halyard/console/medialibrarylock.h"
+#include "halyard/console/mediarecord.h"
 #include "halyard/shell/stringtable.h"
 #include "tessel/config/atomicfile.h"
 #include "tessel/config/consoleconfig.h"
@@ -38,8 +40,6 @@ constexpr long long kPixelLimit = 1560000; // 1300 x 1200
 constexpr int kDropPause = 1000;
 // How long an import waits for a stored name of its own (one per second).
 constexpr int kNameWaits = 5;
-// Hidden files of imports younger than this may still be in use.
-constexpr std::time_t kStaleAge = 60;
 // The orphans one message names at most.
 constexpr std::size_t kOrphansTold = 10;
 
@@ -66,12 +66,6 @@ std::string extensionOf(const std::string& path)
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    const std::size_t cut = path.find_last_of("/\\");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 bool oneOf(const std::string& text, std::initializer_list<const char*> words)
@@ -105,48 +99,6 @@ bool fileSize(const std::string& path, std::uint64_t& size)
     return true;
 }
 
-bool namedBy(const std::vector<std::string>& records, const std::string& storedName)
-{
-    return std::any_of(records.begin(), records.end(), [&](const std::string& record) {
-        const std::vector<std::string> fields = MediaLibraryStore::SplitRecord(record);
-        return fields.size() > 1 && fields[1] == storedName;
-    });
-}
-
-// Record indexes are five digits: a sixth would shift every field after it
-// for the readers of the index.
-constexpr int kMaxRecordIndex = 99999;
-
-// The record index after the last record: its first five digits plus one;
-// nothing once the five digits are used up.
-std::optional<std::string> indexAfter(const std::string& last)
-{
-    int number = 0;
-    const std::string head = last.substr(0, 5);
-    if (head.size() == 5 && head.find_first_not_of("0123456789") == std::string::npos) {
-        number = std::stoi(head);
-    } else {
-        // The leading digits, as the platform's number reading takes them.
-        std::size_t digits = 0;
-        while (digits < head.size() && head[digits] >= '0' && head[digits] <= '9') {
-            ++digits;
-        }
-        number = digits == 0 ? 0 : std::stoi(head.substr(0, digits));
-    }
-    if (number >= kMaxRecordIndex) {
-        return std::nullopt;
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%05d", number + 1);
-    return std::string(text);
-}
-
-// The hidden name that marks a stored name as taken while its import runs.
-std::string markerName(const std::string& storedName)
-{
-    return "." + storedName + ".taken";
-}
-
 // Removes a name marker when the import is over, whatever its end.
 struct NameMarker
 {
@@ -165,93 +117,12 @@ struct NameMarker
     NameMarker& operator=(const NameMarker&) = delete;
 };
 
-bool randomPart(const std::string& text)
-{
-    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-           });
-}
-
-// The hidden files the library itself makes while it works: the indexes'
-// atomic rewrites (".video.db.XXXXXX") and new messages (".message-XXXXXX")
-// in the library folder; copies (".NAME.part-XXXXXX"), message pictures
-// (".NAME.part-XXXXXX.jpg") and name markers (".NAME.taken") in the folders
-// of the stored files.
-bool isTemporary(const std::string& name, bool libraryFolder)
-{
-    if (name.size() < 2 || name[0] != '.') {
-        return false;
-    }
-    if (libraryFolder) {
-        for (const char* index : {".video.db.", ".pic.db.", ".txt.db.", ".message-"}) {
-            const std::size_t length = std::strlen(index);
-            if (name.compare(0, length, index) == 0 && randomPart(name.substr(length))) {
-                return true;
-            }
-        }
-        return false;
-    }
-    if (name.size() > 7 && name.compare(name.size() - 6, 6, ".taken") == 0) {
-        return true;
-    }
-    std::string rest = name;
-    if (rest.size() > 4 && rest.compare(rest.size() - 4, 4, ".jpg") == 0) {
-        rest.resize(rest.size() - 4);
-    }
-    const std::size_t part = rest.rfind(".part-");
-    return part != std::string::npos && part > 1 && randomPart(rest.substr(part + 6));
-}
-
-// A stale hidden file: a regular file older than a minute that no running
-// import holds locked.
-bool stale(const std::string& path, std::time_t now)
-{
-    struct stat info
-    {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        now - info.st_mtime < kStaleAge) {
-        return false;
-    }
-    const tessel::UniqueFd fd(
-        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    return fd.valid() && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
-}
-
-std::vector<std::string> folderEntries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
-    if (!dir) {
-        return names;
-    }
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::tm localNow()
 {
     const std::time_t now = tessel::Now();
     std::tm local{};
     localtime_r(&now, &local);
     return local;
-}
-
-std::string join(const std::vector<std::string>& fields)
-{
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            out += '|';
-        }
-        out += fields[i];
-    }
-    return out;
 }
 
 } // namespace
@@ -306,17 +177,7 @@ int MediaLibraryStore::KindOfStoredName(const std::string& storedName)
 
 std::vector<std::string> MediaLibraryStore::SplitRecord(const std::string& record)
 {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t bar = record.find('|'); bar != std::string::npos;
-         bar = record.find('|', start)) {
-        fields.push_back(record.substr(start, bar - start));
-        start = bar + 1;
-    }
-    if (!fields.empty() && start < record.size()) {
-        fields.push_back(record.substr(start));
-    }
-    return fields;
+    return MediaRecord::Split(record);
 }
 
 bool MediaLibraryStore::readIndex(Kind kind, std::vector<std::string>& records, bool* missing) const
@@ -352,24 +213,9 @@ void MediaLibraryStore::LoadMediaLibrary()
 void MediaLibraryStore::removeStaleTemporaries() const
 {
     const MediaLibraryLock lock(LibraryFolder());
-    if (!lock.Held()) {
-        return;
-    }
-    // File ages are those of the file system, not of the console's clock.
-    const std::time_t now = std::time(nullptr);
-    for (const std::string& name : folderEntries(LibraryFolder())) {
-        const std::string path = LibraryFolder() + "/" + name;
-        if (isTemporary(name, true) && stale(path, now)) {
-            ::unlink(path.c_str());
-        }
-    }
-    for (Kind kind : {Video, Picture, Message}) {
-        for (const std::string& name : folderEntries(Folder(kind))) {
-            const std::string path = Folder(kind) + "/" + name;
-            if (isTemporary(name, false) && stale(path, now)) {
-                ::unlink(path.c_str());
-            }
-        }
+    if (lock.Held()) {
+        MediaLibraryLeftovers::RemoveStale(LibraryFolder(),
+                                           {Folder(Video), Folder(Picture), Folder(Message)});
     }
 }
 
@@ -379,13 +225,7 @@ std::vector<std::string> MediaLibraryStore::OrphanFiles() const
     for (Kind kind : {Video, Picture, Message}) {
         std::vector<std::string> records;
         readIndex(kind, records);
-        for (const std::string& name : folderEntries(Folder(kind))) {
-            struct stat info
-            {};
-            if (name[0] == '.' || ::lstat((Folder(kind) + "/" + name).c_str(), &info) != 0 ||
-                S_ISDIR(info.st_mode) || namedBy(records, name)) {
-                continue;
-            }
+        for (const std::string& name : MediaLibraryLeftovers::Orphans(Folder(kind), records)) {
             orphans.push_back(std::string(kFolders[kind]) + "/" + name);
         }
     }
@@ -452,7 +292,7 @@ std::string MediaLibraryStore::NextMediaIndex(const std::string& indexFile) cons
             last = line;
         }
     }
-    const auto next = indexAfter(last);
+    const auto next = MediaRecord::IndexAfter(last);
     if (!next) {
         tell(fullText());
         return {};
@@ -493,7 +333,7 @@ std::vector<std::vector<std::string>> MediaLibraryStore::ShowRows(Kind kind) con
         std::vector<std::string> fields = SplitRecord(record);
         fields.resize(std::min(fields.size(), columns));
         if (fields.size() > source) {
-            fields[source] = fileNameOf(fields[source]);
+            fields[source] = MediaRecord::SourceName(fields[source]);
         }
         rows.push_back(std::move(fields));
     }
@@ -524,11 +364,12 @@ bool MediaLibraryStore::reserveName(Kind kind, const std::string& prefix, const 
             date = DateText();
             struct stat info
             {};
-            if (!namedBy(records, stored) &&
+            if (!MediaRecord::Names(records, stored) &&
                 ::lstat(StoredPath(kind, stored).c_str(), &info) != 0 && errno == ENOENT) {
                 // The marker holds the name for the import's whole length,
                 // a copy of minutes included, without holding the lock.
-                const std::string path = Folder(kind) + "/" + markerName(stored);
+                const std::string path =
+                    Folder(kind) + "/" + MediaLibraryLeftovers::MarkerName(stored);
                 // Readable by whoever shares the workspace, so that their
                 // clean-up can tell a running import from a killed one.
                 marker.reset(::open(path.c_str(),
@@ -567,14 +408,15 @@ bool MediaLibraryStore::keepRecord(Kind kind, const std::vector<std::string>& fi
             if (missing) {
                 unreadable = std::strerror(ENOENT);
             } else {
-                const auto next = indexAfter(records.empty() ? std::string() : records.back());
+                const auto next =
+                    MediaRecord::IndexAfter(records.empty() ? std::string() : records.back());
                 full = !next;
                 index = next.value_or(std::string());
             }
             std::vector<std::string> record{index};
             record.insert(record.end(), fields.begin(), fields.end());
             records_[kind] = records;
-            records.push_back(join(record));
+            records.push_back(MediaRecord::Join(record));
             kept = !full && writeIndex(kind, records);
             if (kept) {
                 records_[kind] = std::move(records);
@@ -627,7 +469,8 @@ bool MediaLibraryStore::ImportVideo(const std::string& source)
         tell(tr("failed"), tr("information"));
         return false;
     }
-    const NameMarker marker(Folder(Video) + "/" + markerName(stored), std::move(markerFd));
+    const NameMarker marker(Folder(Video) + "/" + MediaLibraryLeftovers::MarkerName(stored),
+                            std::move(markerFd));
     const std::string target = StoredPath(Video, stored);
     if (!copyInto(source, target)) {
         // No record names a file that was never stored.
@@ -673,7 +516,8 @@ bool MediaLibraryStore::ImportPicture(const std::string& source)
         tell(tr("failed"), tr("information"));
         return false;
     }
-    const NameMarker marker(Folder(Picture) + "/" + markerName(stored), std::move(markerFd));
+    const NameMarker marker(Folder(Picture) + "/" + MediaLibraryLeftovers::MarkerName(stored),
+                            std::move(markerFd));
     const std::string target = StoredPath(Picture, stored);
     if (!copyInto(source, target)) {
         return false;
@@ -701,7 +545,8 @@ bool MediaLibraryStore::ImportMessage(const std::string& textFile,
         tell(tr("failed"), tr("information"));
         return false;
     }
-    const NameMarker marker(Folder(Message) + "/" + markerName(stored), std::move(markerFd));
+    const NameMarker marker(Folder(Message) + "/" + MediaLibraryLeftovers::MarkerName(stored),
+                            std::move(markerFd));
     const std::string picture = StoredPath(Message, stored);
     // Rendered beside its place under a hidden name, so that a failed or
     // killed rendering never leaves a half picture under a stored name.
@@ -955,7 +800,7 @@ void MediaLibraryStore::RefreshPictureSizes()
                 continue;
             }
             fields[static_cast<std::size_t>(kSizeField[Picture])] = std::to_string(size);
-            sized.push_back(join(fields));
+            sized.push_back(MediaRecord::Join(fields));
         }
         records = std::move(sized);
     });
