@@ -126,12 +126,9 @@ TEST_F(ConsoleConfig, WebPortTakesTheLeadingDigits)
         const char* text;
         std::int64_t value;
     } wide[] = {
-        {"99999999999", 99999999999},
-        {"9223372036854775807", INT64_MAX},
-        {"9223372036854775808", INT64_MAX},
-        {"-9223372036854775808", INT64_MIN},
-        {"-99999999999999999999x", INT64_MIN},
-        {" +12/3", 12},
+        {"99999999999", 99999999999},          {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", INT64_MAX},    {"-9223372036854775808", INT64_MIN},
+        {"-99999999999999999999x", INT64_MIN}, {" +12/3", 12},
     };
     for (const auto& c : wide) {
         EXPECT_EQ(CConsoleConfig::LeadingNumber64(c.text), c.value) << c.text;

@@ -22,8 +22,8 @@ TEST(ListName, NamesAndPaths)
         const char* name;
         bool taken;
     } rows[] = {
-        {"list_video", true}, {"video080000", true}, {"not_yet", true},  {"inner", true},
-        {"", true},           {"outer", false},      {"dangling", false}, {"../x", false},
+        {"list_video", true}, {"video080000", true}, {"not_yet", true},      {"inner", true},
+        {"", true},           {"outer", false},      {"dangling", false},    {"../x", false},
         {"..", false},        {"a..b", false},       {"/etc/passwd", false}, {"a/b", false},
         {"a\\b", false},
     };
